@@ -1,0 +1,174 @@
+#include "runtime/events/EventDispatcher.h"
+
+#include <algorithm>
+#include <array>
+
+#include "runtime/system/Log.h"
+
+namespace rt {
+
+namespace {
+
+struct Subscriber {
+    EventDispatcher* dispatcher;
+    std::weak_ptr<void> alive;
+    std::shared_ptr<bool> active;  // cleared when it unsubscribes, so a running broadcast skips it
+};
+
+constexpr std::array<const char*, 4> kBroadcastTypes = {Event::ENTER_FRAME, Event::RENDER,
+                                                        Event::ACTIVATE, Event::DEACTIVATE};
+
+std::map<std::string, std::vector<Subscriber>, std::less<>>& registry() {
+    static std::map<std::string, std::vector<Subscriber>, std::less<>> r;
+    return r;
+}
+
+}  // namespace
+
+EventDispatcher::~EventDispatcher() {
+    for (auto& [type, list] : listeners_)
+        if (list && !list->empty() && Broadcast::isBroadcastType(type))
+            Broadcast::unsubscribe(type, this);
+}
+
+void EventDispatcher::addEventListener(const std::string& type, const Listener& listener,
+                                       bool useCapture, int priority, bool /*useWeakReference*/) {
+    if (!listener) return;
+    auto& slot = listeners_[type];
+    if (slot) {
+        for (const Entry& e : *slot)
+            if (e.capture == useCapture && e.listener == listener) return;
+    }
+    bool wasEmpty = !slot || slot->empty();
+    auto next = std::make_shared<List>(slot ? *slot : List{});
+    auto pos = std::find_if(next->begin(), next->end(),
+                            [&](const Entry& e) { return e.priority < priority; });
+    next->insert(pos, Entry{listener, useCapture, priority});
+    slot = std::move(next);
+    if (wasEmpty && Broadcast::isBroadcastType(type)) Broadcast::subscribe(type, this);
+}
+
+void EventDispatcher::removeEventListener(const std::string& type, const Listener& listener,
+                                          bool useCapture) {
+    auto it = listeners_.find(type);
+    if (it == listeners_.end() || !it->second) return;
+    const List& cur = *it->second;
+    auto found = std::find_if(cur.begin(), cur.end(), [&](const Entry& e) {
+        return e.capture == useCapture && e.listener == listener;
+    });
+    if (found == cur.end()) return;
+    auto next = std::make_shared<List>(cur);
+    next->erase(next->begin() + (found - cur.begin()));
+    bool nowEmpty = next->empty();
+    it->second = std::move(next);
+    if (nowEmpty) {
+        listeners_.erase(it);
+        if (Broadcast::isBroadcastType(type)) Broadcast::unsubscribe(type, this);
+    }
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    auto old = std::move(listeners_);
+    listeners_.clear();
+    for (auto& [type, list] : old)
+        if (list && !list->empty() && Broadcast::isBroadcastType(type))
+            Broadcast::unsubscribe(type, this);
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+    auto it = listeners_.find(type);
+    return it != listeners_.end() && it->second && !it->second->empty();
+}
+
+bool EventDispatcher::willTrigger(const std::string& type) const {
+    for (const EventDispatcher* d = this; d; d = d->bubbleParent())
+        if (d->hasEventListener(type)) return true;
+    return false;
+}
+
+void EventDispatcher::callListeners(Event& event, bool capture) {
+    auto it = listeners_.find(event.type());
+    if (it == listeners_.end() || !it->second) return;
+    std::shared_ptr<const List> snapshot = it->second;
+    event.currentTarget_ = this;
+    for (const Entry& e : *snapshot) {
+        if (e.capture != capture) continue;
+        e.listener(event);
+        if (event.stoppedNow_) break;
+    }
+}
+
+bool EventDispatcher::dispatchEvent(EventPtr event) {
+    if (!event) return false;
+    if (event->dispatched_) event = event->clone();
+    event->dispatched_ = true;
+    event->target_ = this;
+
+    // Keep the target and its ancestors alive for the whole dispatch.
+    std::vector<std::shared_ptr<Object>> hold;
+    std::vector<EventDispatcher*> chain;  // ancestors, nearest first
+    if (auto self = strongRef()) hold.push_back(std::move(self));
+    for (EventDispatcher* p = bubbleParent(); p; p = p->bubbleParent()) {
+        chain.push_back(p);
+        if (auto ref = p->strongRef()) hold.push_back(std::move(ref));
+    }
+
+    event->phase_ = Event::CAPTURING_PHASE;
+    for (auto it = chain.rbegin(); it != chain.rend() && !event->stopped_; ++it)
+        (*it)->callListeners(*event, true);
+    if (!event->stopped_) {
+        event->phase_ = Event::AT_TARGET;
+        callListeners(*event, false);
+    }
+    if (event->bubbles()) {
+        event->phase_ = Event::BUBBLING_PHASE;
+        for (EventDispatcher* p : chain) {
+            if (event->stopped_) break;
+            p->callListeners(*event, false);
+        }
+    }
+    event->currentTarget_ = nullptr;
+    event->phase_ = Event::AT_TARGET;
+    return !event->isDefaultPrevented();
+}
+
+bool Broadcast::isBroadcastType(const std::string& type) {
+    return std::any_of(kBroadcastTypes.begin(), kBroadcastTypes.end(),
+                       [&](const char* t) { return type == t; });
+}
+
+void Broadcast::subscribe(const std::string& type, EventDispatcher* d) {
+    registry()[type].push_back(Subscriber{d, d->aliveToken(), std::make_shared<bool>(true)});
+}
+
+void Broadcast::unsubscribe(const std::string& type, EventDispatcher* d) {
+    auto it = registry().find(type);
+    if (it == registry().end()) return;
+    auto& subs = it->second;
+    for (auto s = subs.begin(); s != subs.end(); ++s) {
+        if (s->dispatcher == d) {
+            *s->active = false;
+            subs.erase(s);
+            return;
+        }
+    }
+}
+
+std::size_t Broadcast::subscriberCount(const std::string& type) {
+    auto it = registry().find(type);
+    return it == registry().end() ? 0 : it->second.size();
+}
+
+void Broadcast::send(const std::string& type, bool (*filter)(EventDispatcher&)) {
+    auto it = registry().find(type);
+    if (it == registry().end() || it->second.empty()) return;
+    std::vector<Subscriber> snapshot = it->second;
+    for (const Subscriber& s : snapshot) {
+        if (!*s.active || s.alive.expired()) continue;
+        std::shared_ptr<Object> hold = s.dispatcher->strongRef();
+        if (filter && !filter(*s.dispatcher)) continue;
+        guarded(type.c_str(), [&] { s.dispatcher->dispatchEvent(std::make_shared<Event>(type)); });
+    }
+}
+
+}  // namespace rt
