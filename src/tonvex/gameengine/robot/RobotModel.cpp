@@ -1,0 +1,55 @@
+#include "tonvex/gameengine/robot/RobotModel.h"
+
+namespace tonvex {
+
+RobotModel::RobotModel(double robotSpeed) : robotSpeed_(robotSpeed) { initModel(); }
+
+void RobotModel::initModel() {
+    currentX = 0;
+    currentY = 0;
+    state = "normal";
+    robotDirect = "_Down";
+    vehicle.clear();
+    allowBomb = 1;
+    bombNum = 0;
+    bombArr.clear();
+    bombPow = 1;
+    robotVelocity = robotSpeed_;
+    velocity = robotSpeed_;
+    speed = rt::Point();
+    movArr.clear();
+    footMcNum = 1;
+    paintedNum = 0;
+    propArr.clear();
+    weaponPropArr.clear();
+}
+
+// The push is v * (1 / r) added before the product with r: the order matters for the exact
+// per-frame figures that the computer players' timing was tuned to.
+void RobotModel::step(double& along, double& across, int sign) {
+    along += sign * (velocity * (1 / resistance));
+    along *= resistance;
+    across *= resistance;
+    across = 0;
+}
+
+void RobotModel::moveRight() { step(speed.x, speed.y, +1); }
+void RobotModel::moveLeft() { step(speed.x, speed.y, -1); }
+void RobotModel::moveDown() { step(speed.y, speed.x, +1); }
+void RobotModel::moveUp() { step(speed.y, speed.x, -1); }
+
+void RobotModel::moveStop() {
+    speed.x *= resistance;
+    speed.y *= resistance;
+}
+
+void RobotModel::dispose() {
+    speed = rt::Point();
+    bombArr.clear();
+    movArr.clear();
+    propArr.clear();
+    weaponPropArr.clear();
+    shieldObj.reset();
+}
+
+}  // namespace tonvex
