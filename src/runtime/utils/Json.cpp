@@ -1,0 +1,76 @@
+#include "runtime/utils/Json.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "runtime/system/Log.h"
+#include "runtime/utils/TextNumber.h"
+
+namespace rt {
+
+std::optional<nlohmann::json> Json::parse(std::string_view text, std::string_view what) {
+    nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (value.is_discarded()) {
+        Log::write("JSON " + std::string(what) + " is not valid JSON");
+        return std::nullopt;
+    }
+    return value;
+}
+
+const nlohmann::json* Json::member(const nlohmann::json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+std::string Json::textOf(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::string:
+            return value.get_ref<const std::string&>();
+        case nlohmann::json::value_t::boolean:
+            return value.get<bool>() ? "true" : "false";
+        case nlohmann::json::value_t::number_integer:
+            return std::to_string(value.get<std::int64_t>());
+        case nlohmann::json::value_t::number_unsigned:
+            return std::to_string(value.get<std::uint64_t>());
+        case nlohmann::json::value_t::number_float: {
+            double d = value.get<double>();
+            if (std::isnan(d)) return "NaN";
+            char buf[64];
+            auto res = std::to_chars(buf, buf + sizeof buf, d);  // shortest round-trip form
+            return std::string(buf, res.ptr);
+        }
+        case nlohmann::json::value_t::array: {
+            std::string out;
+            bool first = true;
+            for (const auto& e : value) {
+                if (!first) out += ',';
+                first = false;
+                if (!e.is_null()) out += textOf(e);
+            }
+            return out;
+        }
+        case nlohmann::json::value_t::object:
+            return "[object Object]";
+        case nlohmann::json::value_t::null:
+            return "null";
+        default:
+            return "";
+    }
+}
+
+std::string Json::text(const nlohmann::json& object, std::string_view key) {
+    const nlohmann::json* v = member(object, key);
+    return v ? textOf(*v) : std::string();
+}
+
+int Json::integer(const nlohmann::json& object, std::string_view key) {
+    return TextNumber::leadingInt(text(object, key));
+}
+
+bool Json::flag(const nlohmann::json& object, std::string_view key) {
+    const nlohmann::json* v = member(object, key);
+    return v && v->is_string() && v->get_ref<const std::string&>() == "true";
+}
+
+}  // namespace rt

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace rt {
+
+// Reading of JSON documents (the host's remote configuration) with the original's loose
+// conversions: every value can be read as text, integers come from the leading digits of that
+// text, and a flag is on only for the JSON string "true".
+class Json {
+public:
+    // Parses `text`; text that is not valid JSON gives nothing and one log line naming `what`.
+    static std::optional<nlohmann::json> parse(std::string_view text, std::string_view what);
+
+    // The member `key` of `object`, or null when `object` is not an object or lacks the key.
+    static const nlohmann::json* member(const nlohmann::json& object, std::string_view key);
+
+    // Any value as text: strings as they are, numbers in their shortest form ("30", "0.5"),
+    // booleans "true"/"false", null "null", arrays their elements joined by ",", objects
+    // "[object Object]".
+    static std::string textOf(const nlohmann::json& value);
+    // The member as text; "" when it is missing.
+    static std::string text(const nlohmann::json& object, std::string_view key);
+    // The integer of the member's leading digits ("30s" -> 30); no digits or a missing member
+    // give 0; values past the int range saturate.
+    static int integer(const nlohmann::json& object, std::string_view key);
+    // True only when the member is the string "true" (a JSON true does not count).
+    static bool flag(const nlohmann::json& object, std::string_view key);
+};
+
+}  // namespace rt
