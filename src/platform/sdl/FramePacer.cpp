@@ -22,7 +22,8 @@ void FramePacer::setFrameRate(double fps, double nowMs) {
 
 std::optional<double> FramePacer::nextTickAt() const {
     if (fps_ <= 0) return std::nullopt;
-    return anchor_ + static_cast<double>(n_) * period();
+    // n * 1000 / fps, not n * period: whole seconds land exactly on whole milliseconds.
+    return anchor_ + static_cast<double>(n_) * 1000.0 / fps_;
 }
 
 bool FramePacer::due(double nowMs) const {
