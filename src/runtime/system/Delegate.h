@@ -30,16 +30,16 @@ public:
         T* self = static_cast<T*>(object);
         bindObject(self);
         storeKey(method);
-        invoke_ = [self, method](Args... args) {
+        invoke_ = std::make_shared<const Fn>([self, method](Args... args) {
             (self->*method)(castArg<MArgs>(std::forward<Args>(args))...);
-        };
+        });
     }
 
     // A free callable. Its identity is the `key` given (two delegates with the same key and no
     // object are equal), or, when no key is given, the delegate copy itself.
     static Delegate fromFunction(std::function<void(Args...)> fn, const void* key = nullptr) {
         Delegate d;
-        d.invoke_ = std::move(fn);
+        if (fn) d.invoke_ = std::make_shared<const Fn>(std::move(fn));
         d.free_ = true;
         d.freeKey_ = key ? key : static_cast<const void*>(d.uniqueToken_.get());
         return d;
@@ -54,8 +54,10 @@ public:
     bool operator()(Args... args) const {
         if (!invoke_ || expired()) return false;
         std::shared_ptr<Object> hold = object_ ? object_->strongRef() : nullptr;
-        auto fn = invoke_;  // the target may replace the delegate that holds this one
-        fn(std::forward<Args>(args)...);
+        // The target may replace the delegate that holds this one; sharing the callable keeps
+        // it alive without copying it, so a call allocates nothing.
+        auto fn = invoke_;
+        (*fn)(std::forward<Args>(args)...);
         return true;
     }
 
@@ -97,7 +99,8 @@ private:
         keyType_ = &typeid(M);
     }
 
-    std::function<void(Args...)> invoke_;
+    using Fn = std::function<void(Args...)>;
+    std::shared_ptr<const Fn> invoke_;
     Object* object_ = nullptr;
     std::weak_ptr<void> alive_;
     std::array<unsigned char, 2 * sizeof(void*)> key_{};
