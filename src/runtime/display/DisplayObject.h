@@ -70,6 +70,9 @@ public:
     virtual void setHeight(double h);
     // Bounds of this object and its descendants in `space`'s coordinates (own space when null).
     Rectangle getBounds(const DisplayObject* space = nullptr) const;
+    // Bounds of this object's content and its visible-or-not descendants after `toSpace`, which
+    // maps this object's coordinates into the wanted space. Containers add their children.
+    virtual Rectangle boundsThrough(const Matrix& toSpace) const;
 
     // --- appearance
     const ColorTransform& colorTransform() const { return colorTransform_; }

@@ -1,0 +1,37 @@
+#include "runtime/display/Library.h"
+
+#include <map>
+
+namespace rt {
+
+namespace {
+std::map<std::string, Library::Factory, std::less<>>& symbols() {
+    static std::map<std::string, Library::Factory, std::less<>> s;
+    return s;
+}
+}  // namespace
+
+void Library::registerSymbol(const std::string& name, Factory factory) {
+    symbols()[name] = std::move(factory);
+}
+
+bool Library::has(const std::string& name) { return symbols().count(name) > 0; }
+
+DisplayObjectPtr Library::create(const std::string& name) {
+    auto it = symbols().find(name);
+    if (it == symbols().end() || !it->second) throw std::runtime_error("symbol not found: " + name);
+    Factory f = it->second;  // a factory may register further symbols while it runs
+    DisplayObjectPtr made = f();
+    if (!made) throw std::runtime_error("symbol made nothing: " + name);
+    return made;
+}
+
+std::vector<std::string> Library::names() {
+    std::vector<std::string> out;
+    for (const auto& [name, f] : symbols()) out.push_back(name);
+    return out;
+}
+
+void Library::unregisterSymbol(const std::string& name) { symbols().erase(name); }
+
+}  // namespace rt

@@ -1,0 +1,217 @@
+#include "runtime/display/MovieClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "runtime/system/Log.h"
+#include "runtime/system/WeakRef.h"
+
+namespace rt {
+
+namespace {
+
+// Every live clip in order of creation; the tick walks it to advance detached clips too.
+std::vector<WeakRef<MovieClip>>& liveClips() {
+    static std::vector<WeakRef<MovieClip>> clips;
+    return clips;
+}
+
+// Position, scale and rotation from a placement matrix (no skew in the art).
+void applyMatrix(DisplayObject& o, const Matrix& m) {
+    o.setX(m.tx);
+    o.setY(m.ty);
+    double det = m.a * m.d - m.b * m.c;
+    double sx = std::hypot(m.a, m.b);
+    double sy = std::hypot(m.c, m.d);
+    if (det < 0) sy = -sy;
+    o.setScaleX(sx);
+    o.setScaleY(sy);
+    o.setRotation(m.b == 0 && m.a >= 0 ? 0 : std::atan2(m.b, m.a) * 180.0 / M_PI);
+}
+
+}  // namespace
+
+MovieClip::MovieClip() : timeline_(std::make_shared<const Timeline>()) { init(); }
+
+MovieClip::MovieClip(std::shared_ptr<const Timeline> timeline)
+    : timeline_(timeline ? std::move(timeline) : std::make_shared<const Timeline>()) {
+    init();
+}
+
+MovieClip::MovieClip(Timeline timeline)
+    : timeline_(std::make_shared<const Timeline>(std::move(timeline))) {
+    init();
+}
+
+MovieClip::~MovieClip() = default;
+
+void MovieClip::init() {
+    liveClips().push_back(this);
+    showFrame(1);
+}
+
+int MovieClip::frameFor(const std::string& label) const {
+    auto f = timeline_->frameOfLabel(label);
+    if (!f) throw std::runtime_error("frame label not found: " + label);
+    return *f;
+}
+
+void MovieClip::gotoAndStop(int frame) {
+    playing_ = false;
+    showFrame(std::clamp(frame, 1, totalFrames()));
+}
+void MovieClip::gotoAndStop(const std::string& label) { gotoAndStop(frameFor(label)); }
+void MovieClip::gotoAndPlay(int frame) {
+    playing_ = true;
+    showFrame(std::clamp(frame, 1, totalFrames()));
+}
+void MovieClip::gotoAndPlay(const std::string& label) { gotoAndPlay(frameFor(label)); }
+
+void MovieClip::nextFrame() {
+    playing_ = false;
+    if (currentFrame_ < totalFrames()) showFrame(currentFrame_ + 1);
+}
+
+void MovieClip::prevFrame() {
+    playing_ = false;
+    if (currentFrame_ > 1) showFrame(currentFrame_ - 1);
+}
+
+void MovieClip::addFrameScript(int frame, Delegate<> script) {
+    if (script)
+        scripts_[frame] = std::move(script);
+    else
+        scripts_.erase(frame);
+}
+
+void MovieClip::addFrameScript(int frame, std::function<void()> script) {
+    addFrameScript(frame, script ? Delegate<>::fromFunction(std::move(script)) : Delegate<>());
+}
+
+void MovieClip::showFrame(int frame) {
+    auto hold = strongRef();
+    unsigned entry = ++entrySerial_;
+    currentFrame_ = frame;
+    scriptPending_ = false;
+    updateTimelineChildren();
+    // A nested goto from an action or script takes over: nothing more of this entry runs.
+    for (const auto& action : timeline_->actions(frame)) {
+        if (entrySerial_ != entry) return;
+        action.run(*this);
+    }
+    if (entrySerial_ != entry) return;
+    auto it = scripts_.find(frame);
+    if (it == scripts_.end()) {
+        scriptPending_ = true;
+        return;
+    }
+    Delegate<> script = it->second;  // the script may replace or clear itself
+    script();
+}
+
+void MovieClip::runPendingScript() {
+    if (!scriptPending_) return;
+    auto it = scripts_.find(currentFrame_);
+    if (it == scripts_.end()) return;
+    scriptPending_ = false;
+    Delegate<> script = it->second;
+    script();
+}
+
+const MovieClip::Managed* MovieClip::managedEntryOf(const DisplayObject* child) const {
+    for (const Managed& m : managed_)
+        if (!m.released && m.object.lock().get() == child) return &m;
+    return nullptr;
+}
+
+// Timeline children sit in depth order; a new one goes above the managed children of lower or
+// equal depth and below those of greater depth. Children added by code keep their places.
+int MovieClip::insertIndexFor(int depth) const {
+    int index = 0;
+    for (int i = 0; i < numChildren(); ++i) {
+        const Managed* m = managedEntryOf(getChildAt(i).get());
+        if (!m) continue;
+        if (m->depth > depth) return i;
+        index = i + 1;
+    }
+    return index;
+}
+
+void MovieClip::updateTimelineChildren() {
+    const auto& wanted = timeline_->placements(currentFrame_);
+    auto matches = [](const Managed& m, const Timeline::Placement& p) {
+        return m.depth == p.depth && m.name == p.name && m.symbol == p.symbol;
+    };
+
+    // Children whose placement ended leave; the ones code took away are forgotten.
+    std::vector<DisplayObjectPtr> leaving;
+    for (auto it = managed_.begin(); it != managed_.end();) {
+        bool stays = std::any_of(wanted.begin(), wanted.end(),
+                                 [&](const Timeline::Placement& p) { return matches(*it, p); });
+        if (stays) {
+            ++it;
+            continue;
+        }
+        auto obj = it->object.lock();
+        if (obj && !it->released && obj->parent() == this) leaving.push_back(std::move(obj));
+        it = managed_.erase(it);
+    }
+    for (const auto& obj : leaving)
+        if (obj->parent() == this) removeChild(obj.get());
+
+    for (const Timeline::Placement& p : wanted) {
+        auto found = std::find_if(managed_.begin(), managed_.end(),
+                                  [&](const Managed& m) { return matches(m, p); });
+        if (found != managed_.end()) {
+            if (found->released) continue;
+            auto obj = found->object.lock();
+            if (!obj || obj->parent() != this) {
+                found->released = true;
+                continue;
+            }
+            // Only what the art changes from frame to frame is applied, so code may move a
+            // timeline child that the art keeps still.
+            if (!(found->matrix == p.matrix)) applyMatrix(*obj, p.matrix);
+            if (!(found->colorTransform == p.colorTransform))
+                obj->setColorTransform(p.colorTransform);
+            found->matrix = p.matrix;
+            found->colorTransform = p.colorTransform;
+            continue;
+        }
+        DisplayObjectPtr obj = p.symbol.create();
+        obj->setName(p.name);
+        applyMatrix(*obj, p.matrix);
+        obj->setColorTransform(p.colorTransform);
+        int index = insertIndexFor(p.depth);
+        managed_.push_back(Managed{p.name, p.symbol, p.depth, obj, p.matrix, p.colorTransform});
+        addChildAt(obj, std::min(index, numChildren()));
+    }
+}
+
+void MovieClip::advanceClips() {
+    auto& clips = liveClips();
+    clips.erase(std::remove_if(clips.begin(), clips.end(),
+                               [](const WeakRef<MovieClip>& c) { return !c; }),
+                clips.end());
+    // Clips made during this step are appended and wait for the next tick.
+    std::vector<WeakRef<MovieClip>> existing = clips;
+    for (const auto& ref : existing) {
+        MovieClip* clip = ref.get();
+        if (!clip || !clip->playing_ || clip->totalFrames() <= 1) continue;
+        auto hold = ref.hold();
+        guarded("frame script", [&] {
+            int next = clip->currentFrame_ >= clip->totalFrames() ? 1 : clip->currentFrame_ + 1;
+            clip->showFrame(next);
+        });
+    }
+    std::vector<WeakRef<MovieClip>> all = clips;
+    for (const auto& ref : all) {
+        MovieClip* clip = ref.get();
+        if (!clip || !clip->scriptPending_) continue;
+        auto hold = ref.hold();
+        guarded("frame script", [&] { clip->runPendingScript(); });
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/RuntimeFixtures.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/FocusEvent.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/events/TouchEvent.h"
+
+namespace {
+
+using rt::Event;
+using rt::InteractiveObject;
+using rt::KeyboardEvent;
+using rt::Listener;
+using rt::MouseEvent;
+using rt::Point;
+using rt::Sprite;
+using rt::Stage;
+using rttest::Panel;
+
+std::shared_ptr<Panel> panel(const std::string& name, double x, double y, double w, double h) {
+    auto p = std::make_shared<Panel>(rt::Rectangle{0, 0, w, h});
+    p->setName(name);
+    p->setX(x);
+    p->setY(y);
+    return p;
+}
+
+struct StageInput : ::testing::Test, rttest::LoopFixture {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>();
+    std::vector<std::string> seen;
+    void listen(rt::EventDispatcher& d, const std::string& who, std::initializer_list<const char*> types) {
+        for (const char* t : types)
+            d.addEventListener(t, Listener::fromFunction([this, who](Event& e) {
+                                   auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
+                                   seen.push_back(who + ":" + e.type() + "@" +
+                                                  (target ? target->name() : "?"));
+                               }));
+    }
+    std::string targetName(Point p) { return stage->hitTarget(p)->name(); }
+};
+
+// Hits map through every transform: the 905/700 host stretch and the 32/30 board scale.
+TEST_F(StageInput, HitTestingThroughStretchAndBoardScale) {
+    stage->setName("stage");
+    auto host = std::make_shared<Sprite>();
+    host->setName("host");
+    host->setScaleX(905.0 / 700.0);
+    stage->addChild(host);
+    auto board = std::make_shared<Sprite>();
+    board->setName("board");
+    board->setScaleX(32.0 / 30.0);
+    board->setScaleY(32.0 / 30.0);
+    board->setX(-35);
+    board->setY(-30);
+    host->addChild(board);
+    // A cell at column 5, row 2 of a board whose origin is (183, 40), cells 30 x 30.
+    auto cell = panel("cell", 183 + 30 * 5, 40 + 30 * 2, 30, 30);
+    board->addChild(cell);
+
+    // The cell's screen corner: board x = -35 + 32 * (183/30 + 5) = 160.2 + 32 * 5.
+    double left = (160.2 + 32 * 5) * 905.0 / 700.0;
+    double top = -30 + (40 + 60) * 32.0 / 30.0;
+    double size = 32;
+    EXPECT_EQ(targetName({left + 1, top + 1}), "cell");
+    EXPECT_EQ(targetName({left + size * 905.0 / 700.0 - 1, top + size - 1}), "cell");
+    EXPECT_EQ(targetName({left - 1, top + 1}), "stage");
+    EXPECT_EQ(targetName({left + size * 905.0 / 700.0 + 1, top + 1}), "stage");
+    EXPECT_EQ(targetName({left + 1, top + size + 1}), "stage");
+}
+
+TEST_F(StageInput, TargetRulesForMouseFlagsVisibilityAndClip) {
+    stage->setName("stage");
+    auto below = panel("below", 0, 0, 100, 100);
+    auto group = panel("group", 0, 0, 0, 0);
+    auto label = panel("label", 0, 0, 100, 100);
+    stage->addChild(below);
+    stage->addChild(group);
+    group->addChild(label);
+
+    EXPECT_EQ(targetName({50, 50}), "label");
+    group->setMouseChildren(false);  // the container takes hits for its descendants
+    EXPECT_EQ(targetName({50, 50}), "group");
+    group->setMouseEnabled(false);  // and now the whole group lets the pointer through
+    EXPECT_EQ(targetName({50, 50}), "below");
+    group->setMouseChildren(true);  // off itself, but its children still take hits
+    EXPECT_EQ(targetName({50, 50}), "label");
+    label->setMouseEnabled(false);
+    EXPECT_EQ(targetName({50, 50}), "below");
+    label->setMouseEnabled(true);
+    label->setVisible(false);
+    EXPECT_EQ(targetName({50, 50}), "below");
+    label->setVisible(true);
+    group->setClipRect(rt::Rectangle{0, 0, 20, 20});
+    EXPECT_EQ(targetName({10, 10}), "label");
+    EXPECT_EQ(targetName({50, 50}), "below");
+
+    // A plain shape inside a sprite makes the sprite the target.
+    auto holder = panel("holder", 200, 0, 0, 0);
+    holder->addChild(rttest::box(0, 0, 10, 10));
+    stage->addChild(holder);
+    EXPECT_EQ(targetName({205, 5}), "holder");
+}
+
+TEST_F(StageInput, PressReleaseClickAndReleaseOutside) {
+    auto a = panel("a", 0, 0, 50, 50), b = panel("b", 100, 0, 50, 50);
+    stage->addChild(a);
+    stage->addChild(b);
+    stage->setName("stage");
+    listen(*a, "a", {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
+                     MouseEvent::RELEASE_OUTSIDE});
+    listen(*stage, "stage", {MouseEvent::CLICK});
+    stage->handleMouseDown({10, 10});
+    stage->handleMouseUp({12, 12});
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:mouseDown@a", "a:mouseUp@a", "a:click@a",
+                                              "stage:click@a"}));
+    seen.clear();
+    stage->handleMouseDown({10, 10});
+    stage->handleMouseUp({110, 10});
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:mouseDown@a", "a:releaseOutside@a"}));
+}
+
+TEST_F(StageInput, MouseEventCarriesLocalAndStageCoordinates) {
+    auto a = panel("a", 100, 50, 50, 50);
+    a->setScaleX(2);
+    stage->addChild(a);
+    double lx = -1, sx = -1;
+    a->addEventListener(MouseEvent::MOUSE_DOWN, Listener::fromFunction([&](Event& ev) {
+                            auto& e = dynamic_cast<MouseEvent&>(ev);
+                            lx = e.localX();
+                            sx = e.stageX();
+                        }));
+    stage->handleMouseDown({120, 60});
+    EXPECT_DOUBLE_EQ(lx, 10);
+    EXPECT_DOUBLE_EQ(sx, 120);
+}
+
+// over/out bubble and fire between descendants; roll over/out do neither.
+TEST_F(StageInput, OverOutAndRollOverRollOut) {
+    auto outer = panel("outer", 0, 0, 100, 100);
+    auto inner = panel("inner", 10, 10, 20, 20);
+    stage->addChild(outer);
+    outer->addChild(inner);
+    listen(*outer, "outer", {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER,
+                             MouseEvent::ROLL_OUT});
+    stage->handleMouseMove({50, 50});
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer:rollOver@outer", "outer:mouseOver@outer"}));
+    seen.clear();
+    stage->handleMouseMove({15, 15});  // into the child
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer:mouseOut@outer", "outer:mouseOver@inner"}));
+    seen.clear();
+    stage->handleMouseMove({300, 300});  // off both
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer:mouseOut@inner", "outer:rollOut@outer"}));
+}
+
+TEST_F(StageInput, PressGivesFocusAfterThePressAndFocusOutGoesToTheLoser) {
+    auto list = panel("list", 0, 0, 50, 50), field = panel("field", 100, 0, 50, 50);
+    stage->addChild(list);
+    stage->addChild(field);
+    stage->setFocus(list.get());
+    EXPECT_EQ(stage->focus(), list.get());
+    // The press that takes the focus away is dispatched while the old focus still holds.
+    InteractiveObject* focusDuringPress = nullptr;
+    field->addEventListener(MouseEvent::MOUSE_DOWN, Listener::fromFunction([&](Event&) {
+                                focusDuringPress = stage->focus();
+                            }));
+    listen(*list, "list", {rt::FocusEvent::FOCUS_OUT});
+    stage->handleMouseDown({110, 10});
+    EXPECT_EQ(focusDuringPress, list.get());
+    EXPECT_EQ(stage->focus(), field.get());
+    EXPECT_EQ(seen, (std::vector<std::string>{"list:focusOut@list"}));
+    seen.clear();
+    stage->handleMouseDown({400, 400});  // empty stage: no focus
+    EXPECT_EQ(stage->focus(), nullptr);
+    listen(*field, "field", {rt::FocusEvent::FOCUS_OUT});
+    stage->setFocus(list.get());
+    EXPECT_TRUE(seen.empty());  // the field already lost it to the empty press
+    stage->setFocus(nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"list:focusOut@list"}));
+}
+
+TEST_F(StageInput, KeysGoToTheFocusAndBubbleToTheStage) {
+    auto ui = panel("ui", 0, 0, 10, 10);
+    auto child = panel("child", 0, 0, 10, 10);
+    stage->setName("stage");
+    stage->addChild(ui);
+    ui->addChild(child);
+    listen(*stage, "stage", {KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP});
+    listen(*ui, "ui", {KeyboardEvent::KEY_DOWN});
+    int code = 0;
+    bool ctrl = false;
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, Listener::fromFunction([&](Event& ev) {
+                                auto& e = dynamic_cast<KeyboardEvent&>(ev);
+                                code = e.keyCode();
+                                ctrl = e.ctrlKey();
+                            }));
+    stage->handleKeyDown(32, ' ', true, false, false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"stage:keyDown@stage"}));
+    EXPECT_EQ(code, 32);
+    EXPECT_TRUE(ctrl);
+    seen.clear();
+    stage->setFocus(child.get());
+    stage->handleKeyDown(9, 9, false, false, false);  // Tab reaches the game like any key
+    stage->handleKeyUp(9, 9, false, false, false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ui:keyDown@child", "stage:keyDown@child",
+                                              "stage:keyUp@child"}));
+    seen.clear();
+    ui->removeChild(child.get());  // the focus left the stage: keys go to the stage again
+    stage->handleKeyDown(37, 0, false, false, false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"stage:keyDown@stage"}));
+}
+
+// Space resumes the game from the pause screen; the resume re-adds the bomb key listener on
+// the stage inside that same keyDown dispatch, and that listener must not see this press.
+struct Game : rt::Object {
+    rt::Stage* stage = nullptr;
+    int bombs = 0, resumes = 0;
+    void onPauseKey(KeyboardEvent& e) {
+        if (e.keyCode() != 32) return;
+        ++resumes;
+        stage->removeEventListener(KeyboardEvent::KEY_DOWN, this, &Game::onPauseKey);
+        stage->addEventListener(KeyboardEvent::KEY_DOWN, this, &Game::onBombKey);
+    }
+    void onBombKey(KeyboardEvent& e) {
+        if (e.keyCode() == 32) ++bombs;
+    }
+};
+
+TEST_F(StageInput, SpaceResumeDoesNotDropABombWithTheSamePress) {
+    Game game;
+    game.stage = stage.get();
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, &game, &Game::onPauseKey);
+    stage->handleKeyDown(32, ' ', false, false, false);
+    EXPECT_EQ(game.resumes, 1);
+    EXPECT_EQ(game.bombs, 0);
+    stage->handleKeyDown(32, ' ', false, false, false);  // the next press (or key repeat) fires
+    EXPECT_EQ(game.bombs, 1);
+}
+
+TEST_F(StageInput, ExceptionInAnInputHandlerIsLoggedAndLaterInputWorks) {
+    int after = 0;
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, Listener::fromFunction([&](Event& ev) {
+                                auto& e = dynamic_cast<KeyboardEvent&>(ev);
+                                if (e.keyCode() == 1) throw std::runtime_error("frame label not found: x");
+                                ++after;
+                            }));
+    stage->handleKeyDown(1, 0, false, false, false);
+    stage->handleKeyDown(2, 0, false, false, false);
+    EXPECT_TRUE(logged("frame label not found: x"));
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(StageInput, HandlerDestroyingItsTargetDuringPressIsSafe) {
+    auto button = panel("button", 0, 0, 50, 50);
+    stage->addChild(button);
+    std::weak_ptr<Panel> watch = button;
+    button->addEventListener(MouseEvent::MOUSE_DOWN, Listener::fromFunction([&](Event&) {
+                                 stage->removeChild(button.get());
+                                 button.reset();
+                             }));
+    stage->handleMouseDown({10, 10});
+    stage->handleMouseUp({10, 10});
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(stage->focus(), nullptr);
+}
+
+TEST_F(StageInput, DoubleClickOnlyWhenEnabled) {
+    auto a = panel("a", 0, 0, 50, 50);
+    stage->addChild(a);
+    listen(*a, "a", {MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK});
+    auto clickTwice = [&] {
+        for (int i = 0; i < 2; ++i) {
+            stage->handleMouseDown({5, 5});
+            stage->handleMouseUp({5, 5});
+            runFor(100);
+        }
+    };
+    clickTwice();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:click@a", "a:click@a"}));
+    seen.clear();
+    runFor(1000);
+    a->setDoubleClickEnabled(true);
+    clickTwice();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:click@a", "a:doubleClick@a"}));
+}
+
+TEST_F(StageInput, TouchBeginEndAndOutOnTheObjectUnderTheFinger) {
+    auto left = panel("left", 0, 0, 50, 50), right = panel("right", 100, 0, 50, 50);
+    stage->addChild(left);
+    stage->addChild(right);
+    for (auto* o : {left.get(), right.get()})
+        listen(*o, o->name(), {rt::TouchEvent::TOUCH_BEGIN, rt::TouchEvent::TOUCH_END,
+                               rt::TouchEvent::TOUCH_OUT});
+    stage->handleTouchBegin(1, {10, 10});
+    stage->handleTouchMove(1, {20, 10});
+    stage->handleTouchMove(1, {70, 10});  // slides off
+    stage->handleTouchBegin(2, {110, 10});
+    stage->handleTouchEnd(2, {110, 10});
+    EXPECT_EQ(seen, (std::vector<std::string>{"left:touchBegin@left", "left:touchOut@left",
+                                              "right:touchBegin@right", "right:touchEnd@right"}));
+}
+
+TEST_F(StageInput, DragFollowsThePointerKeepingTheOffset) {
+    auto s = panel("s", 10, 10, 20, 20);
+    stage->addChild(s);
+    stage->handleMouseMove({15, 15});
+    s->startDrag();
+    stage->handleMouseMove({115, 65});
+    EXPECT_DOUBLE_EQ(s->x(), 110);
+    EXPECT_DOUBLE_EQ(s->y(), 60);
+    s->stopDrag();
+    stage->handleMouseMove({0, 0});
+    EXPECT_DOUBLE_EQ(s->x(), 110);
+}
+
+TEST_F(StageInput, SimpleButtonShowsStatesAndHitsItsHitArea) {
+    auto up = rttest::box(0, 0, 40, 20), over = rttest::box(0, 0, 40, 20),
+         down = rttest::box(0, 0, 40, 20), hit = rttest::box(0, 0, 80, 20);
+    auto button = std::make_shared<rt::SimpleButton>(up, over, down, hit);
+    button->setName("btn");
+    stage->addChild(button);
+    EXPECT_EQ(button->currentState(), up.get());
+    EXPECT_EQ(targetName({60, 10}), "btn");  // outside the picture, inside the hit area
+    stage->handleMouseMove({10, 10});
+    EXPECT_EQ(button->currentState(), over.get());
+    stage->handleMouseDown({10, 10});
+    EXPECT_EQ(button->currentState(), down.get());
+    stage->handleMouseUp({10, 10});
+    EXPECT_EQ(button->currentState(), over.get());
+    stage->handleMouseMove({300, 300});
+    EXPECT_EQ(button->currentState(), up.get());
+}
+
+}  // namespace
