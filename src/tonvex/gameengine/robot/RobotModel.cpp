@@ -1,21 +1,25 @@
 #include "tonvex/gameengine/robot/RobotModel.h"
 
+#include "tonvex/utils/Direction.h"
+#include "tonvex/utils/RobotState.h"
+#include "tonvex/utils/XmlManager.h"
+
 namespace tonvex {
 
-RobotModel::RobotModel(double robotSpeed) : robotSpeed_(robotSpeed) { initModel(); }
+RobotModel::RobotModel() { initModel(); }
 
 void RobotModel::initModel() {
     currentX = 0;
     currentY = 0;
-    state = "normal";
-    robotDirect = "_Down";
+    state = RobotState::NORMAL;
+    robotDirect = Direction::DOWN;
     vehicle.clear();
     allowBomb = 1;
     bombNum = 0;
     bombArr.clear();
     bombPow = 1;
-    robotVelocity = robotSpeed_;
-    velocity = robotSpeed_;
+    robotVelocity = XmlManager::number("robotSpeed", "value");
+    velocity = robotVelocity;
     speed = rt::Point();
     movArr.clear();
     footMcNum = 1;

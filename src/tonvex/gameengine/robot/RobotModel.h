@@ -15,11 +15,11 @@ class AbstractWeapon;
 // players read and write them directly.
 class RobotModel {
 public:
-    // `robotSpeed` is the game data's own velocity of a robot on foot; every reset returns to it.
-    explicit RobotModel(double robotSpeed);
+    RobotModel();
 
-    // Back to the start values of a fresh robot (construction and every relive). The character,
-    // the damping, the coins carried, the weapon name and the shield are kept.
+    // Back to the start values of a fresh robot (construction and every relive), the own
+    // velocity from the game data. The character, the damping, the coins carried, the weapon
+    // name and the shield are kept.
     void initModel();
 
     // The damped motion of one frame. A held direction adds the velocity on its axis and zeroes
@@ -31,8 +31,6 @@ public:
     void moveStop();
 
     void dispose();
-
-    double baseSpeed() const { return robotSpeed_; }
 
     int currentX = 0;
     int currentY = 0;
@@ -70,8 +68,6 @@ public:
 private:
     // One frame along an axis: `sign` is +1 or -1 for the push, 0 for none.
     void step(double& along, double& across, int sign);
-
-    double robotSpeed_;
 };
 
 }  // namespace tonvex

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tonvex/gameengine/robot/RobotModel.h"
+#include "tonvex/utils/XmlManager.h"
 
 namespace {
 
@@ -10,9 +11,15 @@ using tonvex::RobotModel;
 
 constexpr double kSpeed = 1.7;
 
+class RobotMotion : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { std::make_shared<tonvex::XmlManager>(false)->setGameData(); }
+};
+using RobotModelReset = RobotMotion;
+
 // The per-frame speeds of a held direction from rest: the computer players' arrival timing and
 // the corner slide distances depend on these exact figures.
-TEST(RobotMotion, HeldDirectionFromRestFollowsTheDampedSeries) {
+TEST_F(RobotMotion, HeldDirectionFromRestFollowsTheDampedSeries) {
     const std::vector<double> expected{1.7, 2.72, 3.332, 3.6992, 3.91952};
     struct Axis {
         void (RobotModel::*move)();
@@ -23,7 +30,7 @@ TEST(RobotMotion, HeldDirectionFromRestFollowsTheDampedSeries) {
                    Axis{&RobotModel::moveLeft, &rt::Point::x, -1},
                    Axis{&RobotModel::moveDown, &rt::Point::y, 1},
                    Axis{&RobotModel::moveUp, &rt::Point::y, -1}}) {
-        RobotModel m(kSpeed);
+        RobotModel m;
         for (double e : expected) {
             (m.*a.move)();
             EXPECT_NEAR(m.speed.*a.along, a.sign * e, 1e-9);
@@ -36,8 +43,8 @@ TEST(RobotMotion, HeldDirectionFromRestFollowsTheDampedSeries) {
 
 // A turn zeroes the other axis, so the new axis starts from rest; a reversal starts from the
 // kept speed and first moves a little the old way.
-TEST(RobotMotion, TurnStartsFromRestAndReversalFromTheKeptSpeed) {
-    RobotModel m(kSpeed);
+TEST_F(RobotMotion, TurnStartsFromRestAndReversalFromTheKeptSpeed) {
+    RobotModel m;
     for (int i = 0; i < 200; ++i) m.moveRight();
     RobotModel turned = m;
     turned.moveUp();
@@ -54,8 +61,8 @@ TEST(RobotMotion, TurnStartsFromRestAndReversalFromTheKeptSpeed) {
 }
 
 // Releasing decays the speed without moving; pressing again a frame later does not start at 1.7.
-TEST(RobotMotion, StopKeepsADecayingSpeed) {
-    RobotModel m(kSpeed);
+TEST_F(RobotMotion, StopKeepsADecayingSpeed) {
+    RobotModel m;
     for (int i = 0; i < 200; ++i) m.moveRight();
     m.moveStop();
     EXPECT_NEAR(m.speed.x, 2.55, 1e-9);
@@ -63,8 +70,8 @@ TEST(RobotMotion, StopKeepsADecayingSpeed) {
     EXPECT_NEAR(m.speed.x, 3.23, 1e-9);
 }
 
-TEST(RobotModel, InitModelResetsPlayStateAndKeepsIdentity) {
-    RobotModel m(kSpeed);
+TEST_F(RobotModelReset, InitModelResetsPlayStateAndKeepsIdentity) {
+    RobotModel m;
     m.robotNum = 3;
     m.resistance = 0.5;
     m.coinsNum = 7;
