@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace rt {
+
+// The per-user folder for save files and the local stand-ins' records:
+// $XDG_DATA_HOME/tonvex, or ~/.local/share/tonvex when that is unset or not absolute.
+class DataFolder {
+public:
+    // "" when no home folder can be found.
+    static std::string path();
+    // Replaces the folder (tests, portable installs); "" goes back to the default.
+    static void setPath(const std::string& folder);
+    // Creates the folder and its parents (mode 0700); false, with a log line, on failure.
+    static bool ensure(const std::string& folder);
+};
+
+}  // namespace rt
