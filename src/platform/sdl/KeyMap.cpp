@@ -5,10 +5,10 @@ namespace sdl {
 namespace {
 
 // The Latin letter of a key: the layout's own, or, on a non-Latin layout (the keycode is not
-// ASCII), the US letter at the key's position.
+// ASCII, or unknown), the US letter at the key's position.
 SDL_Keycode letterOf(SDL_Scancode s, SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return key;
-    if (key >= 0x80 && s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) {
+    if ((key == SDLK_UNKNOWN || key >= 0x80) && s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) {
         return SDLK_a + (s - SDL_SCANCODE_A);
     }
     return SDLK_UNKNOWN;

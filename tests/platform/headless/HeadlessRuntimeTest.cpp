@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Sprite.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/system/MainLoop.h"
+#include "support/HeadlessFixture.h"
+
+namespace {
+
+using rt::MainLoop;
+
+// Writes what happens, with the virtual time it happened at, into one shared list.
+struct Journal : rt::Object {
+    std::vector<std::string> entries;
+    void note(const std::string& what) {
+        entries.push_back(what + "@" + std::to_string(static_cast<long long>(
+                                           MainLoop::instance().now() * 1000 + 0.5)) );
+    }
+    void onFrame(rt::Event&) { note("tick"); }
+    void onKey(rt::KeyboardEvent& e) { note(e.type() + ":" + std::to_string(e.keyCode())); }
+    void timerAt(double due, const std::string& name) {
+        MainLoop::instance().schedule(due, [this, name] { note(name); });
+    }
+};
+
+using HeadlessTime = HeadlessFixture;
+
+// Timers falling between two frames run between them, in due order (not scheduling order), each
+// with the clock at its own due time, and a timer due exactly at the next frame runs before it.
+// Times are in microseconds. A timer that schedules a follow-up inside the same gap sees it run
+// in that gap too.
+TEST_F(HeadlessTime, TimersBetweenFramesFireInDueOrderBeforeTheNextTick) {
+    Journal j;
+    stage().addEventListener(rt::Event::ENTER_FRAME, &j, &Journal::onFrame);
+    j.timerAt(25, "c");
+    j.timerAt(5, "a");
+    j.timerAt(1000.0 / 30, "atFrame");
+    j.timerAt(40, "nextGap");
+    MainLoop::instance().schedule(10, [&j] {
+        j.note("b");
+        j.timerAt(MainLoop::instance().now() + 2, "b2");
+    });
+
+    EXPECT_TRUE(runtime().stepFrame());
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"a@5000", "b@10000", "b2@12000", "c@25000",
+                                                   "atFrame@33333", "tick@33333"}));
+    j.entries.clear();
+    runtime().stepFrame();
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"nextGap@40000", "tick@66667"}));
+}
+
+// Thirty frames at 30 fps are exactly one second, so a one-second timer is due before the 30th
+// tick and not after it (summing 33.33 ms steps would overshoot by a rounding error).
+TEST_F(HeadlessTime, WholeSecondsOfFramesLandOnWholeMilliseconds) {
+    Journal j;
+    stage().addEventListener(rt::Event::ENTER_FRAME, &j, &Journal::onFrame);
+    j.timerAt(1000, "second");
+    runtime().stepFrames(29);
+    j.entries.clear();
+    runtime().stepFrame();
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"second@1000000", "tick@1000000"}));
+    EXPECT_EQ(runtime().now(), 1000.0);
+}
+
+// At frame rate 0 no frame runs, but time still passes and timers still fire; a new rate takes
+// effect from the next step.
+TEST_F(HeadlessTime, FrameRateZeroStopsTicksButNotTimers) {
+    Journal j;
+    stage().addEventListener(rt::Event::ENTER_FRAME, &j, &Journal::onFrame);
+    stage().setFrameRate(0);
+    j.timerAt(50, "t");
+    EXPECT_FALSE(runtime().stepFrame());
+    EXPECT_FALSE(runtime().stepFrame());
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"t@50000"}));
+    EXPECT_NEAR(runtime().now(), 2000.0 / 30, 1e-9);
+
+    j.entries.clear();
+    stage().setFrameRate(40);
+    EXPECT_TRUE(runtime().stepFrame());
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"tick@91667"}));
+}
+
+// advanceTime runs timers without a frame; the wall clock moves with the monotonic one from
+// wherever it was set.
+TEST_F(HeadlessTime, AdvanceTimeAndTheSettableWallClock) {
+    Journal j;
+    stage().addEventListener(rt::Event::ENTER_FRAME, &j, &Journal::onFrame);
+    j.timerAt(300, "t");
+    runtime().advanceTime(299.5);
+    EXPECT_TRUE(j.entries.empty());
+    runtime().advanceTime(0.5);
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"t@300000"}));
+
+    const double set = 1767225600000.0 + 9 * 3600e3 + 5 * 60e3 + 3042;  // 09:05:03.042 UTC
+    runtime().setWallClock(set);
+    EXPECT_EQ(MainLoop::instance().clock().wallMs(), set);
+    runtime().stepFrames(30);
+    EXPECT_EQ(MainLoop::instance().clock().wallMs(), set + 1000);
+    EXPECT_EQ(runtime().now(), 1300.0);
+}
+
+using HeadlessInput = HeadlessFixture;
+
+// A held key arrives as repeated key downs, then one key up, at the focused object and bubbling
+// to the stage.
+TEST_F(HeadlessInput, KeyRepeatArrivesAsRepeatedKeyDowns) {
+    Journal atField, atStage;
+    auto field = std::make_shared<rt::Sprite>();
+    stage().addChild(field);
+    field->addEventListener(rt::KeyboardEvent::KEY_DOWN, &atField, &Journal::onKey);
+    stage().addEventListener(rt::KeyboardEvent::KEY_DOWN, &atStage, &Journal::onKey);
+    stage().addEventListener(rt::KeyboardEvent::KEY_UP, &atStage, &Journal::onKey);
+    runtime().focus(field.get());
+
+    runtime().keyRepeat(32, 2, ' ');
+    EXPECT_EQ(atField.entries,
+              (std::vector<std::string>{"keyDown:32@0", "keyDown:32@0", "keyDown:32@0"}));
+    EXPECT_EQ(atStage.entries, (std::vector<std::string>{"keyDown:32@0", "keyDown:32@0",
+                                                         "keyDown:32@0", "keyUp:32@0"}));
+}
+
+// An exception escaping a timer is logged and the timers after it still run; the log is
+// captured, not printed, and can be cleared.
+TEST_F(HeadlessTime, ErrorsInTimersAreCapturedInTheLog) {
+    Journal j;
+    MainLoop::instance().schedule(5, [] { throw std::runtime_error("boom in timer"); });
+    j.timerAt(6, "after");
+    runtime().stepFrame();
+    EXPECT_EQ(j.entries.front(), "after@6000");
+    EXPECT_TRUE(runtime().logContains("boom in timer"));
+    runtime().clearLog();
+    EXPECT_TRUE(runtime().logLines().empty());
+}
+
+// A runtime starts from an empty main loop at time 0: a timer left by an earlier one never
+// fires in the next.
+TEST(HeadlessRuntimeLifetime, EachRuntimeStartsClean) {
+    bool fired = false;
+    {
+        headless::HeadlessRuntime first;
+        first.advanceTime(100);
+        MainLoop::instance().schedule(150, [&fired] { fired = true; });
+    }
+    headless::HeadlessRuntime second;
+    EXPECT_EQ(second.now(), 0.0);
+    second.advanceTime(1000);
+    EXPECT_FALSE(fired);
+}
+
+}  // namespace
