@@ -12,10 +12,15 @@ namespace rt {
 namespace {
 
 // Every live clip in order of creation; the tick walks it to advance detached clips too.
-std::vector<WeakRef<MovieClip>>& liveClips() {
-    static std::vector<WeakRef<MovieClip>> clips;
+struct LiveClip {
+    WeakRef<MovieClip> clip;
+    std::uint64_t serial;
+};
+std::vector<LiveClip>& liveClips() {
+    static std::vector<LiveClip> clips;
     return clips;
 }
+std::uint64_t nextSerial = 0;
 
 // Position, scale and rotation from a placement matrix (no skew in the art).
 void applyMatrix(DisplayObject& o, const Matrix& m) {
@@ -47,7 +52,7 @@ MovieClip::MovieClip(Timeline timeline)
 MovieClip::~MovieClip() = default;
 
 void MovieClip::init() {
-    liveClips().push_back(this);
+    liveClips().push_back(LiveClip{this, nextSerial++});
     showFrame(1);
 }
 
@@ -189,14 +194,16 @@ void MovieClip::updateTimelineChildren() {
     }
 }
 
-void MovieClip::advanceClips() {
+std::uint64_t MovieClip::creationMark() { return nextSerial; }
+
+void MovieClip::advanceClips(std::uint64_t mark) {
     auto& clips = liveClips();
     clips.erase(std::remove_if(clips.begin(), clips.end(),
-                               [](const WeakRef<MovieClip>& c) { return !c; }),
+                               [](const LiveClip& c) { return !c.clip; }),
                 clips.end());
-    // Clips made during this step are appended and wait for the next tick.
-    std::vector<WeakRef<MovieClip>> existing = clips;
-    for (const auto& ref : existing) {
+    std::vector<LiveClip> existing = clips;
+    for (const auto& [ref, serial] : existing) {
+        if (serial >= mark) break;  // made during this tick
         MovieClip* clip = ref.get();
         if (!clip || !clip->playing_ || clip->totalFrames() <= 1) continue;
         auto hold = ref.hold();
@@ -205,8 +212,8 @@ void MovieClip::advanceClips() {
             clip->showFrame(next);
         });
     }
-    std::vector<WeakRef<MovieClip>> all = clips;
-    for (const auto& ref : all) {
+    std::vector<LiveClip> all = clips;
+    for (const auto& [ref, serial] : all) {
         MovieClip* clip = ref.get();
         if (!clip || !clip->scriptPending_) continue;
         auto hold = ref.hold();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,9 +62,11 @@ public:
         addFrameScript(frame, Delegate<>(object, method));
     }
 
-    // The timeline step of one tick for every clip: advances the playing clips that existed when
-    // it began, then runs scripts that were added for a frame already shown. Called by the stage.
-    static void advanceClips();
+    // A mark taken at the start of a tick; clips made after it wait for the next tick.
+    static std::uint64_t creationMark();
+    // The timeline step of one tick for every clip: advances the playing clips made before
+    // `mark`, then runs scripts that were added for a frame already shown. Called by the stage.
+    static void advanceClips(std::uint64_t mark);
 
 private:
     struct Managed {

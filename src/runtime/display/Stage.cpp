@@ -79,8 +79,9 @@ void Stage::setFocus(InteractiveObject* object) {
 bool Stage::tick() {
     if (frameRate_ <= 0) return false;
     auto self = strongRef();
+    std::uint64_t mark = MovieClip::creationMark();
     Broadcast::send(Event::ENTER_FRAME);
-    MovieClip::advanceClips();
+    MovieClip::advanceClips(mark);
     if (invalidated_) {
         invalidated_ = false;  // an invalidate() during the render dispatch counts for the next tick
         Broadcast::send(Event::RENDER, &onDisplayList);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/system/Object.h"
@@ -19,7 +20,7 @@ public:
     using Factory = std::function<std::shared_ptr<Object>(Args...)>;
 
     template <class... Args>
-    static void registerClass(const std::string& name, Factory<Args...> factory) {
+    static void registerClass(const std::string& name, std::type_identity_t<Factory<Args...>> factory) {
         table()[name] = std::move(factory);
     }
     static bool has(const std::string& name) { return table().count(name) > 0; }
