@@ -1,0 +1,105 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/events/Event.h"
+#include "runtime/system/Object.h"
+
+namespace rt {
+class Sound;
+class SoundChannel;
+}  // namespace rt
+
+namespace tonvex {
+
+// The one player of sound in the game: menu music, two in-game tracks alternating from level to
+// level in an order drawn once, a jingle for a won and for a lost level, and effects by asset
+// name. Two switches (effects, music) are kept in memory only; every start begins with both on.
+//
+// Every sound is made anew from its asset name at each use. Effects keep no channel. Music names
+// must exist in the library (a missing one throws to the caller); effect names need not.
+class SoundManger : public rt::Object {
+public:
+    static constexpr int UI_MUSIC_LOOPS = 100;
+    static constexpr int GAME_MUSIC_LOOPS = 2000;
+
+    // The program-wide instance, made on the first call. Tests make their own instances.
+    static std::shared_ptr<SoundManger> getInstance();
+
+    SoundManger();
+    ~SoundManger() override;
+
+    // Plays the effect once from its start when effects are on; a name the library lacks plays
+    // nothing and the caller goes on.
+    void creatSound(const std::string& name);
+    void menuTouch();
+    void menuPress();
+
+    bool soundSwitch() const { return soundSwitch_; }
+    void soundSwitch(bool on) { soundSwitch_ = on; }
+    bool musicSwitch() const { return musicSwitch_; }
+    void musicSwitch(bool on) { musicSwitch_ = on; }
+
+    void creatUiMusic();
+    void nullUiMusic();
+    void startUiMusic();
+    void closeUiMusic();
+
+    void creatGameMusic();
+    void nullGameMusic();
+    void pauseGameMusic();
+    void restartGameMusic();
+
+    void creatLevelCompleteMusic();
+    void creatLevelFailedMusic();
+    // The game-over screens' music: the menu music at once when no jingle is held, else as soon
+    // as the held jingle ends.
+    void creatOverUiMusic();
+
+    int levelMusicNum() const { return levelMusicNum_; }
+    void levelMusicNum(int n);
+
+    // The two in-game track names in the order drawn for this run of the program.
+    const std::vector<std::string>& musicOrder() const { return musicOrder_; }
+
+    // What is held now (for the screens that show state, and for tests).
+    bool hasUiMusic() const { return static_cast<bool>(uiChannel_); }
+    bool hasGameMusic() const { return static_cast<bool>(gameSound_); }
+    bool gameMusicPaused() const { return gamePaused_; }
+    bool hasLevelCompleteJingle() const { return static_cast<bool>(complete_.sound); }
+    bool hasLevelFailedJingle() const { return static_cast<bool>(failed_.sound); }
+
+private:
+    // One jingle from its start until its channel reports the end.
+    struct Jingle {
+        std::shared_ptr<rt::Sound> sound;
+        std::shared_ptr<rt::SoundChannel> channel;
+        bool menuMusicAfter = false;
+    };
+
+    void creatMusicOrder();
+    void playJingle(Jingle& jingle, const char* asset, void (SoundManger::*onEnd)(rt::Event&));
+    void forgetJingle(Jingle& jingle, void (SoundManger::*onEnd)(rt::Event&));
+    void jingleEnded(Jingle& jingle, void (SoundManger::*onEnd)(rt::Event&));
+    void onLevelCompleteEnd(rt::Event&);
+    void onLevelFailedEnd(rt::Event&);
+    void playGameTrack();
+    static void stopChannel(std::shared_ptr<rt::SoundChannel>& channel);
+
+    bool soundSwitch_ = true;
+    bool musicSwitch_ = true;
+    std::vector<std::string> musicPool_{"gameMusic_1", "gameMusic_2"};
+    std::vector<std::string> musicOrder_;
+    int levelMusicNum_ = 1;
+
+    std::shared_ptr<rt::Sound> uiSound_;
+    std::shared_ptr<rt::SoundChannel> uiChannel_;
+    std::shared_ptr<rt::Sound> gameSound_;
+    std::shared_ptr<rt::SoundChannel> gameChannel_;
+    bool gamePaused_ = false;
+    Jingle complete_;
+    Jingle failed_;
+};
+
+}  // namespace tonvex

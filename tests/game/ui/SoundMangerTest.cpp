@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/RecordingAudioDevice.h"
+#include "runtime/media/SoundLibrary.h"
+#include "runtime/media/SoundMixer.h"
+#include "runtime/system/MainLoop.h"
+#include "runtime/utils/Random.h"
+#include "tonvex/ui/SoundManger.h"
+
+namespace {
+
+using tonvex::SoundManger;
+
+// A manager of its own on a recording sound device, with short stand-in sounds for the assets.
+class SoundMangerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::MainLoop::instance().reset();
+        for (const char* name : {"uiMusic", "gameMusic_1", "gameMusic_2", "levelComplete",
+                                 "levelFailed", "menuTouch", "menuPress", "bomb"}) {
+            rt::SoundLibrary::registerPcm(name, std::vector<std::int16_t>(441, 1000), 1, 44100);
+        }
+        device = std::make_shared<headless::RecordingAudioDevice>();
+        rt::SoundMixer::setDevice(device);
+        sm = rt::make<SoundManger>();
+    }
+    void TearDown() override {
+        sm.reset();
+        rt::SoundMixer::setDevice(nullptr);
+        rt::MainLoop::instance().reset();
+    }
+
+    std::vector<std::string> played() const {
+        std::vector<std::string> out;
+        for (const auto& p : device->plays()) out.push_back(p.name);
+        return out;
+    }
+    int timesPlayed(const std::string& name) const {
+        auto names = played();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+    // Names of the voices still sounding.
+    std::vector<std::string> sounding() const {
+        std::vector<std::string> out;
+        for (auto voice : device->playing()) {
+            for (const auto& p : device->plays())
+                if (p.voice == voice) out.push_back(p.name);
+        }
+        return out;
+    }
+    bool isSounding(const std::string& name) const {
+        auto now = sounding();
+        return std::find(now.begin(), now.end(), name) != now.end();
+    }
+    // Ends the newest voice of `name` and lets its completion reach the manager.
+    void endLatest(const std::string& name) {
+        for (auto it = device->plays().rbegin(); it != device->plays().rend(); ++it) {
+            if (it->name == name) {
+                ASSERT_TRUE(device->finish(it->voice));
+                break;
+            }
+        }
+        rt::MainLoop::instance().runPosted();
+    }
+    // One level as the game run drives it: track at the start, forgotten at the end.
+    void playLevel() {
+        sm->creatGameMusic();
+        sm->pauseGameMusic();
+        sm->nullGameMusic();
+    }
+
+    std::shared_ptr<headless::RecordingAudioDevice> device;
+    std::shared_ptr<SoundManger> sm;
+};
+
+// The jingles and the game-over menu music all follow the music switch; with it off, the
+// game-over screen must not start the menu music behind a jingle that never played.
+TEST_F(SoundMangerTest, MusicOffPlaysNoJingleAndNoGameOverMusic) {
+    sm->musicSwitch(false);
+    sm->creatLevelCompleteMusic();
+    sm->creatLevelFailedMusic();
+    sm->creatOverUiMusic();
+    sm->creatGameMusic();
+    EXPECT_TRUE(played().empty());
+    EXPECT_FALSE(sm->hasLevelCompleteJingle());
+    EXPECT_FALSE(sm->hasUiMusic());
+}
+
+TEST_F(SoundMangerTest, MenuMusicPlaysOnceAndItsSwitchRestartsItFromTheStart) {
+    sm->creatUiMusic();
+    sm->creatUiMusic();
+    ASSERT_EQ(timesPlayed("uiMusic"), 1);
+    EXPECT_EQ(device->plays()[0].plays, SoundManger::UI_MUSIC_LOOPS);
+
+    sm->closeUiMusic();
+    EXPECT_FALSE(isSounding("uiMusic"));
+    EXPECT_FALSE(sm->musicSwitch());
+
+    sm->startUiMusic();
+    EXPECT_EQ(timesPlayed("uiMusic"), 2);
+    EXPECT_EQ(device->plays().back().startMs, 0);
+    EXPECT_TRUE(isSounding("uiMusic"));
+}
+
+// A second pause (focus lost while the pause screen is open) must not lose the paused track:
+// the resume plays the same track again, from its beginning, on one channel.
+TEST_F(SoundMangerTest, TwoPausesThenResumeReplaysTheSameTrackOnce) {
+    sm->creatGameMusic();
+    const std::string track = played().back();
+    sm->pauseGameMusic();
+    sm->pauseGameMusic();
+    EXPECT_EQ(device->stops().size(), 1u);
+    EXPECT_TRUE(sm->gameMusicPaused());
+    EXPECT_TRUE(sounding().empty());
+
+    sm->restartGameMusic();
+    EXPECT_EQ(played(), (std::vector<std::string>{track, track}));
+    EXPECT_EQ(device->plays().back().startMs, 0);
+    EXPECT_EQ(device->plays().back().plays, SoundManger::GAME_MUSIC_LOOPS);
+    EXPECT_FALSE(sm->gameMusicPaused());
+
+    // A resume with nothing paused takes the new-track path; the held track never ends up on
+    // two channels at once.
+    sm->restartGameMusic();
+    EXPECT_EQ(sounding().size(), 1u);
+}
+
+TEST_F(SoundMangerTest, MusicSwitchedOffWhilePausedKeepsTheTrackSilentUntilAResumeWithMusic) {
+    sm->creatGameMusic();
+    const std::string track = played().back();
+    sm->pauseGameMusic();
+    sm->musicSwitch(false);
+    sm->restartGameMusic();
+    EXPECT_TRUE(sounding().empty());
+    EXPECT_TRUE(sm->gameMusicPaused());
+
+    sm->musicSwitch(true);
+    sm->restartGameMusic();
+    EXPECT_EQ(sounding(), std::vector<std::string>{track});
+}
+
+// The order is drawn once per run; levels then alternate slot 0, 1, 0 and the counter also
+// moves on for levels played with music off.
+TEST_F(SoundMangerTest, TracksAlternateFromTheDrawnOrderAcrossLevels) {
+    const auto& order = sm->musicOrder();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_NE(order[0], order[1]);
+
+    playLevel();
+    playLevel();
+    playLevel();
+    EXPECT_EQ(played(), (std::vector<std::string>{order[0], order[1], order[0]}));
+
+    sm->musicSwitch(false);
+    playLevel();  // slot 1, silent
+    sm->musicSwitch(true);
+    playLevel();
+    EXPECT_EQ(played().back(), order[0]);
+}
+
+TEST_F(SoundMangerTest, TheShuffleDrawsBothOrders) {
+    std::vector<std::string> firsts;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        rt::seedRandom(seed);
+        firsts.push_back(rt::make<SoundManger>()->musicOrder().front());
+    }
+    EXPECT_NE(std::count(firsts.begin(), firsts.end(), "gameMusic_1"), 0);
+    EXPECT_NE(std::count(firsts.begin(), firsts.end(), "gameMusic_2"), 0);
+}
+
+// Effects and music are independent switches; an effect may overlap itself; a missing effect
+// costs only that effect.
+TEST_F(SoundMangerTest, EffectsFollowOnlyTheirOwnSwitch) {
+    sm->soundSwitch(false);
+    sm->creatSound("bomb");
+    sm->menuTouch();
+    sm->creatUiMusic();
+    sm->creatLevelCompleteMusic();
+    sm->creatGameMusic();
+    EXPECT_EQ(timesPlayed("bomb"), 0);
+    EXPECT_EQ(timesPlayed("menuTouch"), 0);
+    EXPECT_EQ(timesPlayed("uiMusic"), 1);
+    EXPECT_EQ(timesPlayed("levelComplete"), 1);
+    EXPECT_EQ(played().size(), 3u);
+
+    sm->soundSwitch(true);
+    sm->musicSwitch(false);
+    sm->creatSound("bomb");
+    sm->creatSound("bomb");
+    sm->menuPress();
+    EXPECT_EQ(timesPlayed("bomb"), 2);
+    EXPECT_EQ(timesPlayed("menuPress"), 1);
+}
+
+TEST_F(SoundMangerTest, UnknownEffectNameIsSwallowed) {
+    EXPECT_NO_THROW(sm->creatSound("noSuchEffect"));
+    EXPECT_NO_THROW(sm->creatSound(""));
+    sm->creatSound("bomb");
+    EXPECT_EQ(played(), std::vector<std::string>{"bomb"});
+}
+
+// The game-over screen opens while the jingle still plays: the menu music must follow its end,
+// not overlap it.
+TEST_F(SoundMangerTest, GameOverMusicWaitsForTheHeldJingle) {
+    sm->creatLevelFailedMusic();
+    sm->creatOverUiMusic();
+    EXPECT_EQ(timesPlayed("uiMusic"), 0);
+    endLatest("levelFailed");
+    EXPECT_EQ(timesPlayed("uiMusic"), 1);
+    EXPECT_FALSE(sm->hasLevelFailedJingle());
+
+    // A jingle that ends without a game-over screen is only forgotten.
+    sm->nullUiMusic();
+    sm->creatLevelCompleteMusic();
+    endLatest("levelComplete");
+    EXPECT_FALSE(sm->hasLevelCompleteJingle());
+    EXPECT_EQ(timesPlayed("uiMusic"), 1);
+}
+
+// No free channel for the jingle: it counts as ended at once, so the game-over music starts
+// immediately instead of waiting for an end that never comes.
+TEST_F(SoundMangerTest, JingleWithoutAChannelCountsAsEndedAtOnce) {
+    device->setChannelLimit(0);
+    sm->creatLevelCompleteMusic();
+    EXPECT_FALSE(sm->hasLevelCompleteJingle());
+
+    device->setChannelLimit(8);
+    sm->creatOverUiMusic();
+    EXPECT_TRUE(isSounding("uiMusic"));
+}
+
+// The manager can go while a jingle still plays; the jingle's end must not reach it.
+TEST_F(SoundMangerTest, JingleEndingAfterTheManagerWentIsHarmless) {
+    sm->creatLevelCompleteMusic();
+    sm->creatOverUiMusic();
+    sm.reset();
+    endLatest("levelComplete");
+    EXPECT_EQ(timesPlayed("uiMusic"), 0);
+}
+
+}  // namespace

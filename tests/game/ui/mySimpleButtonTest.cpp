@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "runtime/display/MovieClip.h"
+#include "runtime/events/MouseEvent.h"
+#include "tonvex/ui/mySimpleButton.h"
+
+namespace {
+
+using tonvex::mySimpleButton;
+
+class mySimpleButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clip = std::make_shared<rt::MovieClip>(rt::Timeline(4));
+        clip->gotoAndPlay(1);
+        button = rt::make<mySimpleButton>(clip);
+    }
+    void over() { clip->dispatchEvent(rt::MouseEvent::MOUSE_OVER); }
+    void out() { clip->dispatchEvent(rt::MouseEvent::MOUSE_OUT); }
+    void press() { clip->dispatchEvent(rt::MouseEvent::MOUSE_DOWN); }
+    int frame() const { return clip->currentFrame(); }
+
+    std::shared_ptr<rt::MovieClip> clip;
+    std::shared_ptr<mySimpleButton> button;
+};
+
+TEST_F(mySimpleButtonTest, WrappingStopsTheClipAndMakesItOneTarget) {
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(frame(), 1);
+    EXPECT_FALSE(clip->mouseChildren());
+    EXPECT_TRUE(clip->buttonMode());
+    EXPECT_TRUE(button->enable());
+    EXPECT_FALSE(button->isSelect());
+}
+
+TEST_F(mySimpleButtonTest, PointerMovesAndPressShowTheirFramesAndPressStaysUntilCleared) {
+    over();
+    EXPECT_EQ(frame(), 2);
+    out();
+    EXPECT_EQ(frame(), 1);
+    press();
+    EXPECT_EQ(frame(), 3);
+    EXPECT_TRUE(button->isSelect());
+    out();
+    over();
+    EXPECT_EQ(frame(), 3);
+    button->isSelect(false);
+    EXPECT_EQ(frame(), 1);
+    over();
+    EXPECT_EQ(frame(), 2);
+}
+
+TEST_F(mySimpleButtonTest, DisabledShowsFrameFourWhateverThePointerDoes) {
+    button->enable(false);
+    over();
+    EXPECT_EQ(frame(), 4);
+    press();
+    EXPECT_EQ(frame(), 4);
+    out();
+    EXPECT_EQ(frame(), 4);
+    EXPECT_FALSE(button->isSelect());
+    button->enable(true);
+    EXPECT_EQ(frame(), 1);
+    over();
+    EXPECT_EQ(frame(), 2);
+}
+
+// Re-enabled while still selected: frame 1, but over and out stay ignored until the selection
+// is cleared.
+TEST_F(mySimpleButtonTest, ReEnabledWhileSelectedShowsUpButIgnoresThePointer) {
+    button->isSelect(true);
+    button->enable(false);
+    button->enable(true);
+    EXPECT_EQ(frame(), 1);
+    EXPECT_TRUE(button->isSelect());
+    over();
+    EXPECT_EQ(frame(), 1);
+    out();
+    EXPECT_EQ(frame(), 1);
+    button->isSelect(false);
+    over();
+    EXPECT_EQ(frame(), 2);
+}
+
+// Selection cleared while disabled: frame 1, yet the button stays inert.
+TEST_F(mySimpleButtonTest, SelectionClearedWhileDisabledShowsUpAndStaysInert) {
+    button->enable(false);
+    button->isSelect(true);
+    button->isSelect(false);
+    EXPECT_EQ(frame(), 1);
+    EXPECT_FALSE(button->enable());
+    over();
+    press();
+    out();
+    EXPECT_EQ(frame(), 1);
+    EXPECT_FALSE(button->isSelect());
+}
+
+// After destroy (or when the wrapper goes) the clip is left alone and keeps working as a clip.
+TEST_F(mySimpleButtonTest, DestroyReleasesTheClipAndIsIdempotent) {
+    button->destroy();
+    button->destroy();
+    EXPECT_EQ(button->btn(), nullptr);
+    over();
+    press();
+    EXPECT_EQ(frame(), 1);
+    EXPECT_FALSE(clip->hasEventListener(rt::MouseEvent::MOUSE_DOWN));
+
+    auto other = std::make_shared<rt::MovieClip>(rt::Timeline(4));
+    rt::make<mySimpleButton>(other).reset();
+    EXPECT_FALSE(other->hasEventListener(rt::MouseEvent::MOUSE_OVER));
+    EXPECT_NO_THROW(other->dispatchEvent(rt::MouseEvent::MOUSE_OVER));
+}
+
+}  // namespace
