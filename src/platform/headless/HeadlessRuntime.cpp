@@ -3,16 +3,24 @@
 #include <algorithm>
 
 #include "runtime/display/Stage.h"
+#include "runtime/media/SoundMixer.h"
+#include "runtime/net/MemorySaveStore.h"
+#include "runtime/net/SharedObject.h"
 #include "runtime/system/MainLoop.h"
 #include "runtime/utils/Random.h"
 
 namespace headless {
 
 HeadlessRuntime::HeadlessRuntime(double stageWidth, double stageHeight)
-    : clock_(std::make_shared<VirtualClock>()), log_(std::make_shared<CapturedLog>()) {
+    : clock_(std::make_shared<VirtualClock>()),
+      audio_(std::make_shared<RecordingAudioDevice>()),
+      saves_(std::make_shared<rt::MemorySaveStore>()),
+      log_(std::make_shared<CapturedLog>()) {
     auto& loop = rt::MainLoop::instance();
     loop.reset();
     loop.setClock(clock_);
+    rt::SoundMixer::setDevice(audio_);
+    rt::SharedObject::setStore(saves_);
     previousSink_ = rt::Log::setSink([log = log_](const std::string& line) {
         std::lock_guard lock(log->mutex);
         log->lines.push_back(line);
@@ -24,6 +32,8 @@ HeadlessRuntime::~HeadlessRuntime() {
     auto& loop = rt::MainLoop::instance();
     loop.reset();
     stage_.reset();
+    rt::SoundMixer::setDevice(nullptr);
+    rt::SharedObject::setStore(std::make_shared<rt::MemorySaveStore>());
     loop.reset();
     loop.setClock(nullptr);
     rt::Log::setSink(std::move(previousSink_));

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/RecordingAudioDevice.h"
 #include "platform/headless/VirtualClock.h"
 #include "runtime/geom/Point.h"
 #include "runtime/system/Log.h"
 
 namespace rt {
+class MemorySaveStore;
 class Stage;
 class InteractiveObject;
 }  // namespace rt
@@ -18,7 +20,9 @@ namespace headless {
 
 // The runtime without a window, a sound device or real time, for tests and off-screen renders.
 //
-// It owns a stage and a virtual clock installed into the main loop. Time moves only through
+// It owns a stage and a virtual clock installed into the main loop, and installs a sound device
+// that records what is played and an in-memory save store, so every runtime starts from a clean
+// slate. Time moves only through
 // stepFrame and advanceTime; timers falling due on the way fire in due order, each at its own
 // due time, and all of them before the frame that follows. Log lines are captured instead of
 // written to stderr. Only one may exist at a time (the main loop and the log are global).
@@ -32,6 +36,8 @@ public:
     rt::Stage& stage() { return *stage_; }
     const std::shared_ptr<rt::Stage>& stagePtr() const { return stage_; }
     VirtualClock& clock() { return *clock_; }
+    RecordingAudioDevice& audio() { return *audio_; }
+    rt::MemorySaveStore& saves() { return *saves_; }
 
     // --- time
     // Moves the clock by one frame period (1000 / frame rate ms), running due timers on the way,
@@ -81,6 +87,8 @@ private:
     void runTo(double ms);
 
     std::shared_ptr<VirtualClock> clock_;
+    std::shared_ptr<RecordingAudioDevice> audio_;
+    std::shared_ptr<rt::MemorySaveStore> saves_;
     std::shared_ptr<rt::Stage> stage_;
     // The log may be written from another thread (an audio or network callback).
     struct CapturedLog {

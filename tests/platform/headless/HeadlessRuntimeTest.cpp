@@ -6,6 +6,8 @@
 
 #include "runtime/display/Sprite.h"
 #include "runtime/events/KeyboardEvent.h"
+#include "runtime/media/SoundMixer.h"
+#include "runtime/net/SharedObject.h"
 #include "runtime/system/MainLoop.h"
 #include "support/HeadlessFixture.h"
 
@@ -136,19 +138,25 @@ TEST_F(HeadlessTime, ErrorsInTimersAreCapturedInTheLog) {
     EXPECT_TRUE(runtime().logLines().empty());
 }
 
-// A runtime starts from an empty main loop at time 0: a timer left by an earlier one never
-// fires in the next.
+// A runtime starts from a clean slate: an empty main loop at time 0, no saves and its own
+// sound device. A timer or a save left by an earlier test never leaks into the next.
 TEST(HeadlessRuntimeLifetime, EachRuntimeStartsClean) {
     bool fired = false;
     {
         headless::HeadlessRuntime first;
         first.advanceTime(100);
         MainLoop::instance().schedule(150, [&fired] { fired = true; });
+        auto save = rt::SharedObject::getLocal("leak");
+        ASSERT_TRUE(save);
+        save->data()["k"] = 1;
+        save->flush();
     }
     headless::HeadlessRuntime second;
     EXPECT_EQ(second.now(), 0.0);
     second.advanceTime(1000);
     EXPECT_FALSE(fired);
+    EXPECT_FALSE(rt::SharedObject::getLocal("leak")->data().contains("k"));
+    EXPECT_EQ(rt::SoundMixer::device().get(), &second.audio());
 }
 
 }  // namespace
