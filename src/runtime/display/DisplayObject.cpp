@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/LoaderInfo.h"
 #include "runtime/display/Stage.h"
 
 namespace rt {
@@ -23,6 +24,8 @@ DisplayObject* DisplayObject::root() {
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
+
+std::shared_ptr<LoaderInfo> DisplayObject::loaderInfo() const { return LoaderInfo::movie(); }
 
 void DisplayObject::setRotation(double deg) {
     if (!std::isfinite(deg)) return;

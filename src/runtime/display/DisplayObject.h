@@ -16,6 +16,7 @@ class DisplayObjectContainer;
 class Stage;
 class Renderer;
 class BitmapFilter;
+class LoaderInfo;
 
 using DisplayObjectPtr = std::shared_ptr<class DisplayObject>;
 
@@ -37,6 +38,8 @@ public:
     // The topmost ancestor that is not the stage (the movie root); this object when detached.
     DisplayObject* root();
     EventDispatcher* bubbleParent() const override;
+    // The loading information of the movie this object belongs to.
+    std::shared_ptr<LoaderInfo> loaderInfo() const;
 
     // --- transform
     double x() const { return x_; }

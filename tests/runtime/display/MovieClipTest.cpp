@@ -6,6 +6,7 @@
 
 #include "runtime/RuntimeFixtures.h"
 #include "runtime/display/Library.h"
+#include "runtime/display/LoaderInfo.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 
@@ -367,6 +368,28 @@ TEST_F(Clips, WidthFollowsTheCurrentFrame) {
     EXPECT_EQ(clip->width(), 30);
     clip->gotoAndStop(2);
     EXPECT_EQ(clip->width(), 90);
+}
+
+}  // namespace
+
+namespace {
+
+// The movie is built in: the root reads as wholly loaded at once, and the completion comes on
+// the loop's next turn (a listener installed later misses it and reads the counts instead).
+TEST_F(Clips, MovieCountsAsLoadedFromTheStart) {
+    auto root = clipOf(3);
+    auto info = root->loaderInfo();
+    int completes = 0;
+    info->addEventListener(Event::COMPLETE, rt::Listener::fromFunction([&](Event&) { ++completes; }));
+    EXPECT_EQ(root->framesLoaded(), root->totalFrames());
+    EXPECT_EQ(info->bytesLoaded(), info->bytesTotal());
+    EXPECT_GT(info->bytesTotal(), 0);
+    EXPECT_EQ(completes, 0);
+    runFor(0);
+    EXPECT_EQ(completes, 1);
+    runFor(100);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(rttest::box(0, 0, 1, 1)->loaderInfo(), info);
 }
 
 }  // namespace
