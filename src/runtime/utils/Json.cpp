@@ -1,10 +1,7 @@
 #include "runtime/utils/Json.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "runtime/system/Log.h"
-#include "runtime/utils/TextNumber.h"
+#include "runtime/utils/Numbers.h"
 
 namespace rt {
 
@@ -33,13 +30,8 @@ std::string Json::textOf(const nlohmann::json& value) {
             return std::to_string(value.get<std::int64_t>());
         case nlohmann::json::value_t::number_unsigned:
             return std::to_string(value.get<std::uint64_t>());
-        case nlohmann::json::value_t::number_float: {
-            double d = value.get<double>();
-            if (std::isnan(d)) return "NaN";
-            char buf[64];
-            auto res = std::to_chars(buf, buf + sizeof buf, d);  // shortest round-trip form
-            return std::string(buf, res.ptr);
-        }
+        case nlohmann::json::value_t::number_float:
+            return numberToString(value.get<double>());
         case nlohmann::json::value_t::array: {
             std::string out;
             bool first = true;
@@ -65,7 +57,7 @@ std::string Json::text(const nlohmann::json& object, std::string_view key) {
 }
 
 int Json::integer(const nlohmann::json& object, std::string_view key) {
-    return TextNumber::leadingInt(text(object, key));
+    return parseIntLeading(text(object, key));
 }
 
 bool Json::flag(const nlohmann::json& object, std::string_view key) {

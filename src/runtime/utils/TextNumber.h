@@ -14,9 +14,6 @@ public:
     static std::optional<double> parseDecimal(std::string_view text);
     // The integer part (cut toward zero), clamped to the int range; NaN gives 0.
     static int truncateToInt(double value);
-    // The integer of the leading digits after optional white space and one sign ("30abc" -> 30,
-    // "abc" -> 0), clamped to the int range instead of overflowing.
-    static int leadingInt(std::string_view text);
 };
 
 }  // namespace rt

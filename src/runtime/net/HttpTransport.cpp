@@ -1,0 +1,21 @@
+#include "runtime/net/HttpTransport.h"
+
+#include "runtime/net/CurlTransport.h"
+
+namespace rt {
+
+namespace {
+std::shared_ptr<HttpTransport>& slot() {
+    static std::shared_ptr<HttpTransport> t;
+    return t;
+}
+}  // namespace
+
+std::shared_ptr<HttpTransport> HttpTransport::current() {
+    if (!slot()) slot() = std::make_shared<CurlTransport>();
+    return slot();
+}
+
+void HttpTransport::install(std::shared_ptr<HttpTransport> transport) { slot() = std::move(transport); }
+
+}  // namespace rt
