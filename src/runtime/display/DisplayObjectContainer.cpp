@@ -106,6 +106,12 @@ DisplayObjectPtr DisplayObjectContainer::getChildByName(const std::string& name)
     return nullptr;
 }
 
+DisplayObjectPtr DisplayObjectContainer::requireChild(const std::string& name) const {
+    auto c = getChildByName(name);
+    if (!c) throw std::runtime_error("child not found: " + name);
+    return c;
+}
+
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
     int i = indexOf(child);
     if (i < 0) throw std::runtime_error("getChildIndex: the object is not a child of this container");

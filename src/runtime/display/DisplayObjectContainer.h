@@ -1,6 +1,7 @@
 #pragma once
 #include <climits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ public:
     const DisplayObjectPtr& getChildAt(int index) const;
     // The first child with this instance name, or null.
     DisplayObjectPtr getChildByName(const std::string& name) const;
+    // The same for code that relies on the child being there: throws "child not found: <name>"
+    // when it is missing, or "child is of another kind: <name>" when it is not a T.
+    DisplayObjectPtr requireChild(const std::string& name) const;
+    template <class T>
+    std::shared_ptr<T> requireChildAs(const std::string& name) const {
+        auto typed = std::dynamic_pointer_cast<T>(requireChild(name));
+        if (!typed) throw std::runtime_error("child is of another kind: " + name);
+        return typed;
+    }
     // The index of a direct child; throws when it is not one.
     int getChildIndex(const DisplayObject* child) const;
     void setChildIndex(const DisplayObject* child, int index);

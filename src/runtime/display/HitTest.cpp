@@ -1,5 +1,7 @@
 #include "runtime/display/HitTest.h"
 
+#include <optional>
+
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/SimpleButton.h"
 
@@ -7,8 +9,12 @@ namespace rt {
 
 namespace {
 
-Point intoChild(const DisplayObject& child, const Point& p) {
-    return child.localMatrix().inverted().apply(p);
+// The point in the child's coordinates; none when the child is squashed flat (scale 0), which
+// covers no area at all.
+std::optional<Point> intoChild(const DisplayObject& child, const Point& p) {
+    Matrix m = child.localMatrix();
+    if (m.a * m.d - m.b * m.c == 0) return std::nullopt;
+    return m.inverted().apply(p);
 }
 
 bool insideClip(const DisplayObject& o, const Point& p) {
@@ -36,7 +42,9 @@ Found find(const DisplayObject& o, const Point& p) {
         }
         for (int i = c->numChildren() - 1; i >= 0; --i) {
             const DisplayObject& child = *c->getChildAt(i);
-            Found f = find(child, intoChild(child, p));
+            auto inChild = intoChild(child, p);
+            if (!inChild) continue;
+            Found f = find(child, *inChild);
             if (f.target) return f;
             if (f.plainContent && c->mouseEnabled()) return {c, false};
         }
@@ -58,7 +66,8 @@ bool HitTest::hitsSubtree(const DisplayObject& o, const Point& p, bool ignoreVis
     if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
         for (int i = c->numChildren() - 1; i >= 0; --i) {
             const DisplayObject& child = *c->getChildAt(i);
-            if (hitsSubtree(child, intoChild(child, p))) return true;
+            auto inChild = intoChild(child, p);
+            if (inChild && hitsSubtree(child, *inChild)) return true;
         }
     }
     return false;
@@ -69,7 +78,9 @@ InteractiveObject* HitTest::targetUnder(const DisplayObject& root, const Point& 
     if (!c) return nullptr;
     for (int i = c->numChildren() - 1; i >= 0; --i) {
         const DisplayObject& child = *c->getChildAt(i);
-        Found f = find(child, intoChild(child, p));
+        auto inChild = intoChild(child, p);
+        if (!inChild) continue;
+        Found f = find(child, *inChild);
         if (f.target) return f.target;
         if (f.plainContent) return nullptr;  // plain content right under the root: the root's
     }

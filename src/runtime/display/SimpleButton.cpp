@@ -61,7 +61,9 @@ void SimpleButton::show(const DisplayObjectPtr& state) {
 bool SimpleButton::hitsArea(const Point& local) const {
     const DisplayObjectPtr& area = hit_ ? hit_ : up_;
     if (!area) return false;
-    return HitTest::hitsSubtree(*area, area->localMatrix().inverted().apply(local), true);
+    Matrix m = area->localMatrix();
+    if (m.a * m.d - m.b * m.c == 0) return false;
+    return HitTest::hitsSubtree(*area, m.inverted().apply(local), true);
 }
 
 }  // namespace rt

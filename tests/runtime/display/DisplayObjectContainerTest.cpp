@@ -57,6 +57,15 @@ TEST(DisplayObjectContainer, LookupByNameIndexAndContains) {
     EXPECT_TRUE(root.contains(&root));
     EXPECT_TRUE(root.contains(inner.get()));
     EXPECT_FALSE(first->contains(inner.get()));
+    EXPECT_EQ(root.requireChildAs<Sprite>("dup"), first);
+    try {
+        root.requireChild("hand");
+        FAIL() << "a missing child must throw";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "child not found: hand");
+    }
+    root.addChild(box(0, 0, 1, 1))->setName("shape");
+    EXPECT_THROW(root.requireChildAs<Sprite>("shape"), std::runtime_error);
 }
 
 TEST(DisplayObjectContainer, BadArgumentsThrowClearErrorsNotUndefinedBehaviour) {

@@ -101,6 +101,13 @@ TEST_F(StageInput, TargetRulesForMouseFlagsVisibilityAndClip) {
     EXPECT_EQ(targetName({10, 10}), "label");
     EXPECT_EQ(targetName({50, 50}), "below");
 
+    // A child squashed to scale 0 covers nothing (its inverse would map every point onto it).
+    auto bar = panel("bar", -50, -5, 100, 10);
+    bar->setScaleX(0);
+    stage->addChild(bar);
+    EXPECT_EQ(targetName({500, 400}), "stage");
+    EXPECT_EQ(targetName({-50, 0}), "stage");
+
     // A plain shape inside a sprite makes the sprite the target.
     auto holder = panel("holder", 200, 0, 0, 0);
     holder->addChild(rttest::box(0, 0, 10, 10));
