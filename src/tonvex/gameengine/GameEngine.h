@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/events/EventDispatcher.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/system/Delegate.h"
 
 namespace tonvex {
@@ -16,7 +16,9 @@ namespace tonvex {
 // during a walk runs in that walk, and the entry that moves into the place of one removed during
 // the walk waits for the next frame. clearEngine() swaps in new lists; a walk under way finishes
 // over the list it started with. Nothing is allocated per frame.
-class GameEngine : public rt::EventDispatcher {
+//
+// It is a sprite that is never added to the display: it hears the frame event while started.
+class GameEngine : public rt::Sprite {
 public:
     using Handler = rt::Delegate<>;
     // A move slot: its owner changes what runs by replacing element 0, without registering again.

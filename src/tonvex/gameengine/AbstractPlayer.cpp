@@ -1,0 +1,68 @@
+#include "tonvex/gameengine/AbstractPlayer.h"
+
+#include <array>
+
+#include "runtime/display/Library.h"
+#include "tonvex/TonvexConst.h"
+#include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/gamemode/GameModeConst.h"
+
+namespace tonvex {
+
+AbstractPlayer::AbstractPlayer(const std::shared_ptr<Game>& game,
+                               std::vector<std::string> itemClasses, std::string difficulty,
+                               int clothes, double actionValue, int answerTime)
+    : game_(game),
+      difficulty_(std::move(difficulty)),
+      clothes_(clothes),
+      itemClasses_(std::move(itemClasses)),
+      actionValue_(actionValue),
+      answerTime_(answerTime) {
+    if (rt::Library::has("aimMC")) aimMc = rt::Library::create("aimMC");
+}
+
+AbstractPlayer::~AbstractPlayer() = default;
+
+std::uint32_t AbstractPlayer::paintColorOf(int character) {
+    static constexpr std::array<std::uint32_t, 6> colours = {0x09CEFF, 0xFE45A0, 0x35DE28,
+                                                             0xFF8409, 0xA506F0, 0x332D2D};
+    if (character < 0 || character >= static_cast<int>(colours.size())) return 0xFFFFFF;
+    return colours[static_cast<std::size_t>(character)];
+}
+
+bool AbstractPlayer::inMode(const char* mode) const {
+    auto run = game();
+    return run && run->gameMode == mode;
+}
+
+void AbstractPlayer::scoreData(int v) {
+    levelPoint_ = v;
+}
+
+void AbstractPlayer::killNum(int v) {
+    killNum_ = v;
+    if (inMode(GameModeConst::KILL_MODE) || inMode(GameModeConst::WATER_MODE)) scoreData(v);
+}
+
+void AbstractPlayer::boxPoint(int v) {
+    boxPoint_ = v;
+    if (v != 0 && inMode(GameModeConst::ARCADE_MODE)) scoreData(scoreData() + TonvexConst::BOX_POINT);
+}
+
+void AbstractPlayer::itemPoint(int v) {
+    itemPoint_ = v;
+    if (v != 0 && inMode(GameModeConst::ARCADE_MODE))
+        scoreData(scoreData() + TonvexConst::PROP_POINT);
+}
+
+void AbstractPlayer::modePoint(int v) {
+    modePoint_ = v;
+    if (v != 0 && inMode(GameModeConst::ARCADE_MODE))
+        scoreData(scoreData() + TonvexConst::ROBOT_POINT);
+}
+
+void AbstractPlayer::clearPoint() {
+    boxPoint_ = itemPoint_ = modePoint_ = timePoint_ = diffiPoint_ = levelPoint_ = killNum_ = 0;
+}
+
+}  // namespace tonvex

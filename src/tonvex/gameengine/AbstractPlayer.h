@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/system/Object.h"
+#include "tonvex/CellPos.h"
+
+namespace tonvex {
+
+class AbstractRobot;
+class Game;
+
+// A participant of a run: its lives, its slot, its paint colour and its points of the level and
+// of the run. The count setters apply the mode's rules: in arcade a box, an item or a robot hit
+// adds its points to the in-level count; in kill and water modes the hit count is the count.
+class AbstractPlayer : public rt::Object {
+public:
+    AbstractPlayer(const std::shared_ptr<Game>& game, std::vector<std::string> itemClasses,
+                   std::string difficulty, int clothes = 0, double actionValue = 0,
+                   int answerTime = 0);
+    ~AbstractPlayer() override;
+
+    std::shared_ptr<Game> game() const { return game_.lock(); }
+    const std::shared_ptr<AbstractRobot>& robot() const { return robot_; }
+    int uiId() const { return uiId_; }
+    const CellPos& robotPos() const { return robotPos_; }
+    std::uint32_t paintColor() const { return paintColor_; }
+
+    // Lives, set once at creation without a display.
+    void initLife(int v) { life_ = v; }
+    int life() const { return life_; }
+    void life(int v) { life_ = v; }
+
+    int scoreData() const { return levelPoint_; }
+    void scoreData(int v);
+    int killNum() const { return killNum_; }
+    void killNum(int v);
+    int boxPoint() const { return boxPoint_; }
+    void boxPoint(int v);
+    int itemPoint() const { return itemPoint_; }
+    void itemPoint(int v);
+    int modePoint() const { return modePoint_; }
+    void modePoint(int v);
+    int timePoint() const { return timePoint_; }
+    void timePoint(int v) { timePoint_ = v; }
+    int diffiPoint() const { return diffiPoint_; }
+    void diffiPoint(int v) { diffiPoint_ = v; }
+    int levelPoint() const { return levelPoint_; }
+    void levelPoint(int v) { levelPoint_ = v; }
+    int totalPoint() const { return totalPoint_; }
+    void totalPoint(int v) { totalPoint_ = v; }
+
+    // The level's points back to 0; lives and the run's total stay.
+    void clearPoint();
+
+    // Paint colour of a robot character; white for an unknown one.
+    static std::uint32_t paintColorOf(int character);
+
+    // The player's aim marker ("aimMC"), made with the player when the art has it.
+    rt::DisplayObjectPtr aimMc;
+
+protected:
+    bool inMode(const char* mode) const;
+
+    std::weak_ptr<Game> game_;
+    std::string difficulty_;
+    int clothes_;
+    std::vector<std::string> itemClasses_;
+    double actionValue_;
+    int answerTime_;
+    int character_ = 0;
+    int uiId_ = 0;
+    CellPos robotPos_;
+    std::uint32_t paintColor_ = 0xFFFFFF;
+    std::shared_ptr<AbstractRobot> robot_;
+    int life_ = 0;
+    int killNum_ = 0;
+    int boxPoint_ = 0;
+    int itemPoint_ = 0;
+    int modePoint_ = 0;
+    int timePoint_ = 0;
+    int diffiPoint_ = 0;
+    int levelPoint_ = 0;
+    int totalPoint_ = 0;
+};
+
+using AbstractPlayerPtr = std::shared_ptr<AbstractPlayer>;
+
+}  // namespace tonvex

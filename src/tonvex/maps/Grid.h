@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "tonvex/bombs/Bomb.h"
+#include "tonvex/items/AbstractItem.h"
+#include "tonvex/maps/Box.h"
+#include "tonvex/maps/platform/AbstractPlatForm.h"
+#include "tonvex/maps/platform/Tractor.h"
+
+namespace tonvex {
+
+class AbstractPlayer;
+class AbstractRobot;
+class Game;
+class LavaOrgan;
+class Piranha;
+class QuickSand;
+
+// One board cell: what stands on it, who is registered on it, its flame flag and paint, the
+// hazards that cover it and the map builder's values.
+class Grid {
+public:
+    Grid(const std::shared_ptr<Game>& game, int column, int row);
+    ~Grid();
+    Grid(const Grid&) = delete;
+    Grid& operator=(const Grid&) = delete;
+
+    BoxPtr box;
+    BombPtr bomb;
+    TractorPtr tramcar;
+    AbstractPlatFormPtr platForm;
+    AbstractItemPtr prop;
+    bool fire = false;
+    std::shared_ptr<QuickSand> quickSandOrgan;
+    std::shared_ptr<LavaOrgan> lavaOrgan;
+    std::shared_ptr<Piranha> piranha;
+    // Top-left corner in the board layer, where the paint is drawn.
+    int x;
+    int y;
+    double resistance = 0.6;
+    double allNull = 0;
+    double fixedBox = 0;
+    int fixedBoxMc = 0;
+    double unfixedBox = 0;
+    int area = -1;
+    int midBox = -1;
+
+    // A box, a bomb, a mine cart or a floor tile stands here.
+    bool isBlock() const;
+    // No box, no bomb and no mine cart (floor tiles, items, robots and paint do not count).
+    bool isEmpty() const;
+    // The box, else the bomb, else the cart, else the floor tile; null when none.
+    AbstractObjectPtr item() const;
+
+    void setRobot(const std::shared_ptr<AbstractRobot>& robot);
+    void deleRobot(const std::shared_ptr<AbstractRobot>& robot);
+    // The cell's own list; copy it before changing registrations while going through it.
+    const std::vector<std::shared_ptr<AbstractRobot>>& getRobot() const { return robots_; }
+
+    void deleProp() { prop.reset(); }
+    void deleItem();
+    void deleTramcar() { tramcar.reset(); }
+
+    std::shared_ptr<AbstractPlayer> curPaintedPlayer() const { return curPaintedPlayer_.lock(); }
+
+    // Disposes the box, floor tile, item and cart; bombs and robots belong to others.
+    void dispose();
+
+private:
+    std::weak_ptr<Game> game_;
+    std::vector<std::shared_ptr<AbstractRobot>> robots_;
+    std::weak_ptr<AbstractPlayer> curPaintedPlayer_;
+};
+
+using GridPtr = std::shared_ptr<Grid>;
+
+}  // namespace tonvex

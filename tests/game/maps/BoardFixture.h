@@ -1,0 +1,63 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "runtime/system/ClassRegistry.h"
+#include "support/HeadlessFixture.h"
+#include "tonvex/gameengine/Game.h"
+#include "tonvex/items/AbstractItem.h"
+#include "tonvex/maps/Map.h"
+
+namespace boardtest {
+
+// An item kind for tests: it lies on the cell it is made for, as every item does.
+class CellItem : public tonvex::AbstractItem {
+public:
+    CellItem(const std::shared_ptr<tonvex::Game>& game, int x, int y) : AbstractItem(game), x_(x), y_(y) {}
+    static std::shared_ptr<rt::Object> make(std::shared_ptr<tonvex::Game> game, int x, int y) {
+        auto item = std::make_shared<CellItem>(game, x, y);
+        game->map->addItem(std::static_pointer_cast<tonvex::AbstractItem>(item), x, y);
+        return item;
+    }
+
+private:
+    int x_, y_;
+};
+
+// A handle that stands for an object of a class the board only compares by identity (robots,
+// quicksand, sheep): the board never reaches into them.
+template <class T>
+std::shared_ptr<T> handle() {
+    auto owner = std::make_shared<int>(0);
+    return std::shared_ptr<T>(owner, reinterpret_cast<T*>(owner.get()));
+}
+
+// A run with a fresh board and its scheduler, on a headless runtime.
+class Board : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        game = std::make_shared<tonvex::Game>();
+        game->map = std::make_shared<tonvex::Map>(game);
+        game->gameEngine = std::make_shared<tonvex::GameEngine>();
+        using Factory = rt::ClassRegistry::Factory<std::shared_ptr<tonvex::Game>, int, int>;
+        rt::ClassRegistry::registerClass<std::shared_ptr<tonvex::Game>, int, int>("BoardTestItem", Factory(&CellItem::make));
+        if (!rt::ClassRegistry::has("CoinProp"))
+            rt::ClassRegistry::registerClass<std::shared_ptr<tonvex::Game>, int, int>("CoinProp", Factory(&CellItem::make));
+    }
+    void TearDown() override {
+        game->map->dispose();
+        game.reset();
+        HeadlessFixture::TearDown();
+    }
+    tonvex::Map& map() { return *game->map; }
+    template <class T>
+    std::shared_ptr<T> make() {
+        return std::make_shared<T>(game);
+    }
+
+    std::shared_ptr<tonvex::Game> game;
+};
+
+}  // namespace boardtest
