@@ -23,15 +23,21 @@ DisplayObject* DisplayObject::root() {
     return o;
 }
 
-EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
+EventDispatcher* DisplayObject::bubbleParent() const {
+    return parent_;
+}
 
-std::shared_ptr<LoaderInfo> DisplayObject::loaderInfo() const { return LoaderInfo::movie(); }
+std::shared_ptr<LoaderInfo> DisplayObject::loaderInfo() const {
+    return LoaderInfo::movie();
+}
 
 void DisplayObject::setRotation(double deg) {
     if (!std::isfinite(deg)) return;
     double r = std::fmod(deg, 360.0);
-    if (r > 180) r -= 360;
-    else if (r <= -180) r += 360;
+    if (r > 180)
+        r -= 360;
+    else if (r <= -180)
+        r += 360;
     rotation_ = r;
 }
 
@@ -45,7 +51,9 @@ Matrix DisplayObject::concatenatedMatrix() const {
     return m;
 }
 
-Point DisplayObject::localToGlobal(const Point& p) const { return concatenatedMatrix().apply(p); }
+Point DisplayObject::localToGlobal(const Point& p) const {
+    return concatenatedMatrix().apply(p);
+}
 
 Point DisplayObject::globalToLocal(const Point& p) const {
     return concatenatedMatrix().inverted().apply(p);
@@ -60,8 +68,12 @@ Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
     return boundsThrough(concatenatedMatrix().then(space->concatenatedMatrix().inverted()));
 }
 
-double DisplayObject::width() const { return boundsThrough(localMatrix()).width; }
-double DisplayObject::height() const { return boundsThrough(localMatrix()).height; }
+double DisplayObject::width() const {
+    return boundsThrough(localMatrix()).width;
+}
+double DisplayObject::height() const {
+    return boundsThrough(localMatrix()).height;
+}
 
 // With no rotation the new scale is exact (size / unscaled size), so setting a width and then
 // setting it back restores the old scale. The sign of the scale (a mirrored object) is kept.

@@ -57,7 +57,8 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     }
     if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
         asContainer && asContainer->contains(this))
-        throw std::runtime_error("addChildAt: an object cannot be added to itself or its descendant");
+        throw std::runtime_error(
+            "addChildAt: an object cannot be added to itself or its descendant");
     if (child->parent()) child->parent()->removeChild(child.get());
     checkIndex(index, numChildren(), "addChildAt");
     children_.insert(children_.begin() + index, child);
@@ -114,13 +115,15 @@ DisplayObjectPtr DisplayObjectContainer::requireChild(const std::string& name) c
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
     int i = indexOf(child);
-    if (i < 0) throw std::runtime_error("getChildIndex: the object is not a child of this container");
+    if (i < 0)
+        throw std::runtime_error("getChildIndex: the object is not a child of this container");
     return i;
 }
 
 void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
     int from = indexOf(child);
-    if (from < 0) throw std::runtime_error("setChildIndex: the object is not a child of this container");
+    if (from < 0)
+        throw std::runtime_error("setChildIndex: the object is not a child of this container");
     checkIndex(index, numChildren() - 1, "setChildIndex");
     DisplayObjectPtr keep = children_[from];
     children_.erase(children_.begin() + from);

@@ -15,7 +15,9 @@ void Library::registerSymbol(const std::string& name, Factory factory) {
     symbols()[name] = std::move(factory);
 }
 
-bool Library::has(const std::string& name) { return symbols().count(name) > 0; }
+bool Library::has(const std::string& name) {
+    return symbols().count(name) > 0;
+}
 
 DisplayObjectPtr Library::create(const std::string& name) {
     auto it = symbols().find(name);
@@ -32,6 +34,8 @@ std::vector<std::string> Library::names() {
     return out;
 }
 
-void Library::unregisterSymbol(const std::string& name) { symbols().erase(name); }
+void Library::unregisterSymbol(const std::string& name) {
+    symbols().erase(name);
+}
 
 }  // namespace rt

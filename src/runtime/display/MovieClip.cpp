@@ -37,7 +37,9 @@ void applyMatrix(DisplayObject& o, const Matrix& m) {
 
 }  // namespace
 
-MovieClip::MovieClip() : timeline_(std::make_shared<const Timeline>()) { init(); }
+MovieClip::MovieClip() : timeline_(std::make_shared<const Timeline>()) {
+    init();
+}
 
 MovieClip::MovieClip(std::shared_ptr<const Timeline> timeline)
     : timeline_(timeline ? std::move(timeline) : std::make_shared<const Timeline>()) {
@@ -66,12 +68,16 @@ void MovieClip::gotoAndStop(int frame) {
     playing_ = false;
     showFrame(std::clamp(frame, 1, totalFrames()));
 }
-void MovieClip::gotoAndStop(const std::string& label) { gotoAndStop(frameFor(label)); }
+void MovieClip::gotoAndStop(const std::string& label) {
+    gotoAndStop(frameFor(label));
+}
 void MovieClip::gotoAndPlay(int frame) {
     playing_ = true;
     showFrame(std::clamp(frame, 1, totalFrames()));
 }
-void MovieClip::gotoAndPlay(const std::string& label) { gotoAndPlay(frameFor(label)); }
+void MovieClip::gotoAndPlay(const std::string& label) {
+    gotoAndPlay(frameFor(label));
+}
 
 void MovieClip::nextFrame() {
     playing_ = false;
@@ -194,13 +200,15 @@ void MovieClip::updateTimelineChildren() {
     }
 }
 
-std::uint64_t MovieClip::creationMark() { return nextSerial; }
+std::uint64_t MovieClip::creationMark() {
+    return nextSerial;
+}
 
 void MovieClip::advanceClips(std::uint64_t mark) {
     auto& clips = liveClips();
-    clips.erase(std::remove_if(clips.begin(), clips.end(),
-                               [](const LiveClip& c) { return !c.clip; }),
-                clips.end());
+    clips.erase(
+        std::remove_if(clips.begin(), clips.end(), [](const LiveClip& c) { return !c.clip; }),
+        clips.end());
     std::vector<LiveClip> existing = clips;
     for (const auto& [ref, serial] : existing) {
         if (serial >= mark) break;  // made during this tick

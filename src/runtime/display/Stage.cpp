@@ -71,7 +71,9 @@ void Stage::setFocus(InteractiveObject* object) {
     auto holdOld = focus_.hold();
     focus_ = object;
     auto holdNew = focus_.hold();
-    if (old) old->dispatchEvent(std::make_shared<FocusEvent>(FocusEvent::FOCUS_OUT, true, false, object));
+    if (old)
+        old->dispatchEvent(
+            std::make_shared<FocusEvent>(FocusEvent::FOCUS_OUT, true, false, object));
     if (object && focus_.get() == object)
         object->dispatchEvent(std::make_shared<FocusEvent>(FocusEvent::FOCUS_IN, true, false, old));
 }
@@ -83,7 +85,8 @@ bool Stage::tick() {
     Broadcast::send(Event::ENTER_FRAME);
     MovieClip::advanceClips(mark);
     if (invalidated_) {
-        invalidated_ = false;  // an invalidate() during the render dispatch counts for the next tick
+        invalidated_ =
+            false;  // an invalidate() during the render dispatch counts for the next tick
         Broadcast::send(Event::RENDER, &onDisplayList);
     }
     return true;
@@ -96,8 +99,8 @@ void Stage::sendKey(const char* type, int keyCode, unsigned charCode, bool ctrl,
     guarded(type, [&] {
         InteractiveObject* target = focus();
         if (!target) target = this;
-        target->dispatchEvent(
-            std::make_shared<KeyboardEvent>(type, true, false, charCode, keyCode, ctrl, alt, shift));
+        target->dispatchEvent(std::make_shared<KeyboardEvent>(type, true, false, charCode, keyCode,
+                                                              ctrl, alt, shift));
     });
 }
 
@@ -131,8 +134,8 @@ void Stage::updateOver(InteractiveObject* now, Point p) {
     auto holdOld = over_.hold();
     over_ = now;
     auto holdNew = over_.hold();
-    std::vector<InteractiveObject*> oldChain = onThisStage(old) ? chainBelowStage(old)
-                                                                : std::vector<InteractiveObject*>{};
+    std::vector<InteractiveObject*> oldChain =
+        onThisStage(old) ? chainBelowStage(old) : std::vector<InteractiveObject*>{};
     std::vector<InteractiveObject*> newChain = chainBelowStage(now);
     auto inNew = [&](InteractiveObject* o) {
         return std::find(newChain.begin(), newChain.end(), o) != newChain.end();
@@ -243,8 +246,8 @@ void Stage::moveDrag(Point p) {
 void Stage::sendTouch(InteractiveObject* target, const char* type, int id, Point p) {
     if (!target) return;
     bool primary = touches_.empty() || (touches_.size() == 1 && touches_.count(id));
-    target->dispatchEvent(std::make_shared<TouchEvent>(type, true, false, id, primary,
-                                                       target->globalToLocal(p), p));
+    target->dispatchEvent(
+        std::make_shared<TouchEvent>(type, true, false, id, primary, target->globalToLocal(p), p));
 }
 
 void Stage::handleTouchBegin(int id, Point p) {
@@ -279,7 +282,11 @@ void Stage::handleTouchEnd(int id, Point p) {
 
 // --- application focus
 
-void Stage::handleActivate() { Broadcast::send(Event::ACTIVATE); }
-void Stage::handleDeactivate() { Broadcast::send(Event::DEACTIVATE); }
+void Stage::handleActivate() {
+    Broadcast::send(Event::ACTIVATE);
+}
+void Stage::handleDeactivate() {
+    Broadcast::send(Event::DEACTIVATE);
+}
 
 }  // namespace rt

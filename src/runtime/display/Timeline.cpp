@@ -50,7 +50,8 @@ void Timeline::setSoundHook(std::function<void(const std::string&)> hook) {
 Timeline::Timeline(int totalFrames) : frames_(static_cast<std::size_t>(std::max(1, totalFrames))) {}
 
 Timeline::Frame& Timeline::grow(int frame) {
-    if (frame < 1) throw std::runtime_error("timeline frame " + std::to_string(frame) + " is below 1");
+    if (frame < 1)
+        throw std::runtime_error("timeline frame " + std::to_string(frame) + " is below 1");
     if (frame > totalFrames()) frames_.resize(static_cast<std::size_t>(frame));
     return frames_[static_cast<std::size_t>(frame - 1)];
 }
@@ -90,7 +91,9 @@ std::optional<int> Timeline::frameOfLabel(const std::string& name) const {
     return it->second;
 }
 
-std::string Timeline::labelOn(int frame) const { return at(frame).label; }
+std::string Timeline::labelOn(int frame) const {
+    return at(frame).label;
+}
 
 std::string Timeline::labelAtOrBefore(int frame) const {
     for (int f = std::min(frame, totalFrames()); f >= 1; --f)

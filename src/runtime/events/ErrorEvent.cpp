@@ -14,6 +14,8 @@ std::string ErrorEvent::formatError(const std::string& className) const {
     return formatToString(className, " text=\"" + text_ + "\"");
 }
 
-std::string ErrorEvent::toString() const { return formatError("ErrorEvent"); }
+std::string ErrorEvent::toString() const {
+    return formatError("ErrorEvent");
+}
 
 }  // namespace rt

@@ -1,4 +1,5 @@
 #include "runtime/events/FocusEvent.h"
+
 #include "runtime/display/InteractiveObject.h"
 
 namespace rt {

@@ -3,13 +3,19 @@
 namespace rt {
 
 namespace {
-const char* b(bool v) { return v ? "true" : "false"; }
+const char* b(bool v) {
+    return v ? "true" : "false";
+}
 }  // namespace
 
 KeyboardEvent::KeyboardEvent(std::string type, bool bubbles, bool cancelable, unsigned charCode,
                              int keyCode, bool ctrlKey, bool altKey, bool shiftKey)
-    : Event(std::move(type), bubbles, cancelable), charCode_(charCode), keyCode_(keyCode),
-      ctrl_(ctrlKey), alt_(altKey), shift_(shiftKey) {}
+    : Event(std::move(type), bubbles, cancelable),
+      charCode_(charCode),
+      keyCode_(keyCode),
+      ctrl_(ctrlKey),
+      alt_(altKey),
+      shift_(shiftKey) {}
 
 std::shared_ptr<Event> KeyboardEvent::clone() const {
     return std::make_shared<KeyboardEvent>(type(), bubbles(), cancelable(), charCode_, keyCode_,

@@ -10,8 +10,8 @@ public:
     static constexpr const char* KEY_UP = "keyUp";
 
     KeyboardEvent(std::string type, bool bubbles = true, bool cancelable = false,
-                  unsigned charCode = 0, int keyCode = 0, bool ctrlKey = false,
-                  bool altKey = false, bool shiftKey = false);
+                  unsigned charCode = 0, int keyCode = 0, bool ctrlKey = false, bool altKey = false,
+                  bool shiftKey = false);
 
     unsigned charCode() const { return charCode_; }
     int keyCode() const { return keyCode_; }

@@ -1,7 +1,7 @@
 #pragma once
 #include "runtime/events/Event.h"
-#include "runtime/system/WeakRef.h"
 #include "runtime/geom/Point.h"
+#include "runtime/system/WeakRef.h"
 
 namespace rt {
 

@@ -10,7 +10,8 @@ public:
 
     StatusEvent(std::string type, bool bubbles = false, bool cancelable = false,
                 std::string code = "", std::string level = "")
-        : Event(std::move(type), bubbles, cancelable), code_(std::move(code)),
+        : Event(std::move(type), bubbles, cancelable),
+          code_(std::move(code)),
           level_(std::move(level)) {}
 
     const std::string& code() const { return code_; }

@@ -20,7 +20,8 @@ public:
     using Factory = std::function<std::shared_ptr<Object>(Args...)>;
 
     template <class... Args>
-    static void registerClass(const std::string& name, std::type_identity_t<Factory<Args...>> factory) {
+    static void registerClass(const std::string& name,
+                              std::type_identity_t<Factory<Args...>> factory) {
         table()[name] = std::move(factory);
     }
     static bool has(const std::string& name) { return table().count(name) > 0; }

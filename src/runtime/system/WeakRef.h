@@ -12,8 +12,9 @@ class WeakRef {
 public:
     WeakRef() = default;
     WeakRef(T* object)  // NOLINT: implicit on purpose, like a pointer
-        : object_(object), alive_(object ? static_cast<const Object*>(object)->aliveToken()
-                                         : std::weak_ptr<void>{}) {}
+        : object_(object),
+          alive_(object ? static_cast<const Object*>(object)->aliveToken()
+                        : std::weak_ptr<void>{}) {}
 
     T* get() const { return object_ && !alive_.expired() ? object_ : nullptr; }
     T* operator->() const { return get(); }

@@ -16,6 +16,8 @@ double random() {
     return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
 }
 
-void seedRandom(std::uint64_t seed) { engine().seed(seed); }
+void seedRandom(std::uint64_t seed) {
+    engine().seed(seed);
+}
 
 }  // namespace rt

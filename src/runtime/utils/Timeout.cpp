@@ -15,6 +15,8 @@ MainLoop::TimerId setTimeout(double ms, std::function<void()> callback) {
     return setTimeout(ms, Delegate<>::fromFunction(std::move(callback)));
 }
 
-void clearTimeout(MainLoop::TimerId id) { MainLoop::instance().cancel(id); }
+void clearTimeout(MainLoop::TimerId id) {
+    MainLoop::instance().cancel(id);
+}
 
 }  // namespace rt

@@ -9,13 +9,17 @@
 namespace rt {
 
 namespace {
-double sane(double ms) { return std::isfinite(ms) ? std::max(1.0, ms) : 1.0; }
+double sane(double ms) {
+    return std::isfinite(ms) ? std::max(1.0, ms) : 1.0;
+}
 }  // namespace
 
 Timer::Timer(double delayMs, int repeatCount)
     : delay_(sane(delayMs)), repeatCount_(std::max(0, repeatCount)) {}
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+    stop();
+}
 
 void Timer::setDelay(double ms) {
     delay_ = sane(ms);

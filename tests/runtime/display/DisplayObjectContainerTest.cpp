@@ -126,10 +126,10 @@ TEST(DisplayObjectContainer, StageMembershipEventsReachTheWholeSubtree) {
     std::vector<std::string> seen;
     for (auto* o : {parent.get(), child.get()}) {
         for (const char* t : {Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE}) {
-            o->addEventListener(t, rt::Listener::fromFunction([&seen, o](Event& e) {
-                                    seen.push_back(o->name() + ":" + e.type() + ":" +
-                                                   (o->stage() ? "on" : "off"));
-                                }));
+            o->addEventListener(
+                t, rt::Listener::fromFunction([&seen, o](Event& e) {
+                    seen.push_back(o->name() + ":" + e.type() + ":" + (o->stage() ? "on" : "off"));
+                }));
         }
     }
     auto detached = named("d");

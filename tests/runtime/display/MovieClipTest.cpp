@@ -291,13 +291,21 @@ struct BoundPanel : MovieClip {
         t.place(1, {"countryName", boxFactory(), 1, {}, {}});
         return t;
     }
-    BoundPanel() : MovieClip(art()) { sawChild = getChildByName("countryName") != nullptr; }
+    BoundPanel() : MovieClip(art()) {
+        sawChild = getChildByName("countryName") != nullptr;
+        addFrameScript(2, this, &BoundPanel::onFrame2);
+        addFrameScript(2, this, &BoundPanel::onFrame2);  // the same method again: one script
+    }
+    void onFrame2() { ++frame2Runs; }
     bool sawChild = false;
+    int frame2Runs = 0;
 };
 
 TEST_F(Clips, BoundClassSeesFrameOneChildrenInItsConstructor) {
     auto p = std::make_shared<BoundPanel>();
     EXPECT_TRUE(p->sawChild);
+    p->gotoAndStop(2);
+    EXPECT_EQ(p->frame2Runs, 1);
 }
 
 TEST_F(Clips, MissingSymbolInATimelineThrowsAtGotoAndIsLoggedDuringTicks) {
@@ -380,7 +388,8 @@ TEST_F(Clips, MovieCountsAsLoadedFromTheStart) {
     auto root = clipOf(3);
     auto info = root->loaderInfo();
     int completes = 0;
-    info->addEventListener(Event::COMPLETE, rt::Listener::fromFunction([&](Event&) { ++completes; }));
+    info->addEventListener(Event::COMPLETE,
+                           rt::Listener::fromFunction([&](Event&) { ++completes; }));
     EXPECT_EQ(root->framesLoaded(), root->totalFrames());
     EXPECT_EQ(info->bytesLoaded(), info->bytesTotal());
     EXPECT_GT(info->bytesTotal(), 0);

@@ -35,13 +35,14 @@ std::shared_ptr<Panel> panel(const std::string& name, double x, double y, double
 struct StageInput : ::testing::Test, rttest::LoopFixture {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>();
     std::vector<std::string> seen;
-    void listen(rt::EventDispatcher& d, const std::string& who, std::initializer_list<const char*> types) {
+    void listen(rt::EventDispatcher& d, const std::string& who,
+                std::initializer_list<const char*> types) {
         for (const char* t : types)
-            d.addEventListener(t, Listener::fromFunction([this, who](Event& e) {
-                                   auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
-                                   seen.push_back(who + ":" + e.type() + "@" +
-                                                  (target ? target->name() : "?"));
-                               }));
+            d.addEventListener(
+                t, Listener::fromFunction([this, who](Event& e) {
+                    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
+                    seen.push_back(who + ":" + e.type() + "@" + (target ? target->name() : "?"));
+                }));
     }
     std::string targetName(Point p) { return stage->hitTarget(p)->name(); }
 };
@@ -120,8 +121,9 @@ TEST_F(StageInput, PressReleaseClickAndReleaseOutside) {
     stage->addChild(a);
     stage->addChild(b);
     stage->setName("stage");
-    listen(*a, "a", {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
-                     MouseEvent::RELEASE_OUTSIDE});
+    listen(*a, "a",
+           {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
+            MouseEvent::RELEASE_OUTSIDE});
     listen(*stage, "stage", {MouseEvent::CLICK});
     stage->handleMouseDown({10, 10});
     stage->handleMouseUp({12, 12});
@@ -146,6 +148,12 @@ TEST_F(StageInput, MouseEventCarriesLocalAndStageCoordinates) {
     stage->handleMouseDown({120, 60});
     EXPECT_DOUBLE_EQ(lx, 10);
     EXPECT_DOUBLE_EQ(sx, 120);
+    int delta = 0;
+    a->addEventListener(MouseEvent::MOUSE_WHEEL, Listener::fromFunction([&](Event& ev) {
+                            delta = dynamic_cast<MouseEvent&>(ev).delta();
+                        }));
+    stage->handleMouseWheel({120, 60}, -3);
+    EXPECT_EQ(delta, -3);
 }
 
 // over/out bubble and fire between descendants; roll over/out do neither.
@@ -154,8 +162,9 @@ TEST_F(StageInput, OverOutAndRollOverRollOut) {
     auto inner = panel("inner", 10, 10, 20, 20);
     stage->addChild(outer);
     outer->addChild(inner);
-    listen(*outer, "outer", {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER,
-                             MouseEvent::ROLL_OUT});
+    listen(*outer, "outer",
+           {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER,
+            MouseEvent::ROLL_OUT});
     stage->handleMouseMove({50, 50});
     EXPECT_EQ(seen, (std::vector<std::string>{"outer:rollOver@outer", "outer:mouseOver@outer"}));
     seen.clear();
@@ -254,7 +263,8 @@ TEST_F(StageInput, ExceptionInAnInputHandlerIsLoggedAndLaterInputWorks) {
     int after = 0;
     stage->addEventListener(KeyboardEvent::KEY_DOWN, Listener::fromFunction([&](Event& ev) {
                                 auto& e = dynamic_cast<KeyboardEvent&>(ev);
-                                if (e.keyCode() == 1) throw std::runtime_error("frame label not found: x");
+                                if (e.keyCode() == 1)
+                                    throw std::runtime_error("frame label not found: x");
                                 ++after;
                             }));
     stage->handleKeyDown(1, 0, false, false, false);
@@ -302,8 +312,8 @@ TEST_F(StageInput, TouchBeginEndAndOutOnTheObjectUnderTheFinger) {
     stage->addChild(left);
     stage->addChild(right);
     for (auto* o : {left.get(), right.get()})
-        listen(*o, o->name(), {rt::TouchEvent::TOUCH_BEGIN, rt::TouchEvent::TOUCH_END,
-                               rt::TouchEvent::TOUCH_OUT});
+        listen(*o, o->name(),
+               {rt::TouchEvent::TOUCH_BEGIN, rt::TouchEvent::TOUCH_END, rt::TouchEvent::TOUCH_OUT});
     stage->handleTouchBegin(1, {10, 10});
     stage->handleTouchMove(1, {20, 10});
     stage->handleTouchMove(1, {70, 10});  // slides off

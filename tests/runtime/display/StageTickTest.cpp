@@ -19,7 +19,8 @@ struct StageTick : ::testing::Test, rttest::LoopFixture {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>();
     std::vector<std::string> order;
     Listener record(const std::string& what) {
-        return Listener::fromFunction([this, what](Event& e) { order.push_back(what + ":" + e.type()); });
+        return Listener::fromFunction(
+            [this, what](Event& e) { order.push_back(what + ":" + e.type()); });
     }
 };
 

@@ -22,11 +22,10 @@ TEST(EventClasses, RedispatchedCloneKeepsSubclassFields) {
     second.addEventListener("keyDown", rt::Listener::fromFunction([&](Event& e) {
                                 received = std::dynamic_pointer_cast<rt::KeyboardEvent>(e.clone());
                             }));
-    first.addEventListener("keyDown", rt::Listener::fromFunction([&](Event& e) {
-                               second.dispatchEvent(e.clone());
-                           }));
-    first.dispatchEvent(std::make_shared<rt::KeyboardEvent>("keyDown", true, false, 97, 65, true,
-                                                            false, true));
+    first.addEventListener(
+        "keyDown", rt::Listener::fromFunction([&](Event& e) { second.dispatchEvent(e.clone()); }));
+    first.dispatchEvent(
+        std::make_shared<rt::KeyboardEvent>("keyDown", true, false, 97, 65, true, false, true));
     ASSERT_TRUE(received);
     EXPECT_EQ(received->keyCode(), 65);
     EXPECT_EQ(received->charCode(), 97u);
@@ -35,7 +34,8 @@ TEST(EventClasses, RedispatchedCloneKeepsSubclassFields) {
     EXPECT_TRUE(received->shiftKey());
     EXPECT_TRUE(received->bubbles());
 
-    auto status = rt::NetStatusEvent("netStatus", false, false, {"SharedObject.Flush.Failed", "error"});
+    auto status =
+        rt::NetStatusEvent("netStatus", false, false, {"SharedObject.Flush.Failed", "error"});
     auto copy = std::dynamic_pointer_cast<rt::NetStatusEvent>(status.clone());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->info().code, "SharedObject.Flush.Failed");
@@ -60,12 +60,14 @@ TEST(EventClasses, TextForms) {
          "[ErrorEvent type=\"error\" bubbles=false cancelable=false eventPhase=2 "
          "text=\":connect_Timeout\"]"},
         {std::make_shared<rt::IOErrorEvent>("ioError", false, false, "gone"),
-         "[IOErrorEvent type=\"ioError\" bubbles=false cancelable=false eventPhase=2 text=\"gone\"]"},
+         "[IOErrorEvent type=\"ioError\" bubbles=false cancelable=false eventPhase=2 "
+         "text=\"gone\"]"},
         {std::make_shared<rt::StatusEvent>("status", false, false, "ok", "status"),
          "[StatusEvent type=\"status\" bubbles=false cancelable=false eventPhase=2 code=\"ok\" "
          "level=\"status\"]"},
         {std::make_shared<rt::MouseEvent>("click", true, false, rt::Point{1.5, 2}, rt::Point{3, 4}),
-         "[MouseEvent type=\"click\" bubbles=true cancelable=false eventPhase=2 localX=1.5 localY=2 "
+         "[MouseEvent type=\"click\" bubbles=true cancelable=false eventPhase=2 localX=1.5 "
+         "localY=2 "
          "stageX=3 stageY=4 relatedObject=null ctrlKey=false altKey=false shiftKey=false "
          "buttonDown=false delta=0]"},
         {std::make_shared<rt::FocusEvent>("focusOut"),

@@ -38,7 +38,7 @@ TEST(Numbers, CuttingAndRoundingRules) {
         double v;
         int cut;
         double rounded;
-    } cases[] = {{2.7, 2, 3}, {-2.7, -2, -3}, {-2.5, -2, -2}, {2.5, 2, 3},
+    } cases[] = {{2.7, 2, 3},  {-2.7, -2, -3},         {-2.5, -2, -2},     {2.5, 2, 3},
                  {-0.5, 0, 0}, {15 - 7.0 / 2, 11, 12}, {-16.0 / 30, 0, -1}};
     for (auto c : cases) {
         EXPECT_EQ(rt::asInt(c.v), c.cut) << c.v;
@@ -46,16 +46,23 @@ TEST(Numbers, CuttingAndRoundingRules) {
     }
     EXPECT_EQ(rt::asInt(std::nan("")), 0);
     EXPECT_EQ(rt::asInt(4294967296.0 + 5), 5);  // wraps to 32 bits as int() did
-    EXPECT_EQ(std::floor(-16.0 / 30), -1);        // cells use floor, unlike int()
+    EXPECT_EQ(std::floor(-16.0 / 30), -1);      // cells use floor, unlike int()
 }
 
 TEST(Numbers, ParseIntReadsLeadingDigits) {
     struct Case {
         const char* text;
         int value;
-    } cases[] = {{"42", 42},     {"12px", 12},           {" 7", 7},        {"-3x", -3},
-                 {"x1", 0},      {"", 0},                {"3.9", 3},       {"+5", 5},
-                 {"99999999999999", 2147483647}, {"-99999999999999", -2147483647 - 1}};
+    } cases[] = {{"42", 42},
+                 {"12px", 12},
+                 {" 7", 7},
+                 {"-3x", -3},
+                 {"x1", 0},
+                 {"", 0},
+                 {"3.9", 3},
+                 {"+5", 5},
+                 {"99999999999999", 2147483647},
+                 {"-99999999999999", -2147483647 - 1}};
     for (auto c : cases) EXPECT_EQ(rt::parseIntLeading(c.text), c.value) << c.text;
 }
 

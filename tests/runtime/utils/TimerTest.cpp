@@ -19,11 +19,12 @@ struct Timers : ::testing::Test, rttest::LoopFixture {
     std::vector<std::string> fired;
     void watch(Timer& t, const std::string& name) {
         for (const char* type : {rt::TimerEvent::TIMER, rt::TimerEvent::TIMER_COMPLETE})
-            t.addEventListener(type, Listener::fromFunction([this, name, &t](Event& e) {
-                                   fired.push_back(name + ":" + e.type() + "@" +
-                                                   std::to_string(static_cast<int>(clock->monotonicMs())) +
-                                                   "#" + std::to_string(t.currentCount()));
-                               }));
+            t.addEventListener(
+                type, Listener::fromFunction([this, name, &t](Event& e) {
+                    fired.push_back(name + ":" + e.type() + "@" +
+                                    std::to_string(static_cast<int>(clock->monotonicMs())) + "#" +
+                                    std::to_string(t.currentCount()));
+                }));
     }
 };
 
@@ -32,9 +33,10 @@ struct Timers : ::testing::Test, rttest::LoopFixture {
 TEST_F(Timers, DueTimersFireBetweenFramesInDueOrder) {
     auto stage = std::make_shared<rt::Stage>();
     auto frameWatcher = std::make_shared<rt::Sprite>();
-    frameWatcher->addEventListener(Event::ENTER_FRAME, Listener::fromFunction([&](Event&) {
-                                       fired.push_back("frame@" + std::to_string(static_cast<int>(clock->monotonicMs())));
-                                   }));
+    frameWatcher->addEventListener(
+        Event::ENTER_FRAME, Listener::fromFunction([&](Event&) {
+            fired.push_back("frame@" + std::to_string(static_cast<int>(clock->monotonicMs())));
+        }));
     Timer slow(25, 1), fast(10, 1);
     watch(slow, "slow");
     watch(fast, "fast");
@@ -42,9 +44,9 @@ TEST_F(Timers, DueTimersFireBetweenFramesInDueOrder) {
     fast.start();
     runFor(33);
     stage->tick();
-    EXPECT_EQ(fired, (std::vector<std::string>{"fast:timer@10#1", "fast:timerComplete@10#1",
-                                               "slow:timer@25#1", "slow:timerComplete@25#1",
-                                               "frame@33"}));
+    EXPECT_EQ(fired,
+              (std::vector<std::string>{"fast:timer@10#1", "fast:timerComplete@10#1",
+                                        "slow:timer@25#1", "slow:timerComplete@25#1", "frame@33"}));
     EXPECT_FALSE(slow.running());
 }
 
@@ -95,7 +97,8 @@ TEST_F(Timers, DestroyedTimerNeverFires) {
     int calls = 0;
     {
         auto t = std::make_shared<Timer>(10);
-        t->addEventListener(rt::TimerEvent::TIMER, Listener::fromFunction([&](Event&) { ++calls; }));
+        t->addEventListener(rt::TimerEvent::TIMER,
+                            Listener::fromFunction([&](Event&) { ++calls; }));
         t->start();
     }
     runFor(100);
