@@ -32,6 +32,13 @@ public:
     const std::string& quality() const { return quality_; }
     void setQuality(const std::string& q);
 
+    // Kept for the code that sets them once at start; the window backend letter-boxes the stage
+    // and no focus ring is drawn.
+    const std::string& align() const { return align_; }
+    void setAlign(std::string a) { align_ = std::move(a); }
+    bool stageFocusRect() const { return stageFocusRect_; }
+    void setStageFocusRect(bool v) { stageFocusRect_ = v; }
+
     // The object that receives key events, when it is on this stage; otherwise null.
     InteractiveObject* focus() const;
     // Moves the focus; the object losing it gets "focusOut", the new one "focusIn".
@@ -79,6 +86,8 @@ private:
     double width_, height_;
     double frameRate_ = 30;
     std::string quality_ = "high";
+    std::string align_;
+    bool stageFocusRect_ = true;
     bool invalidated_ = false;
 
     WeakRef<InteractiveObject> focus_;
