@@ -175,6 +175,9 @@ void MovieClip::updateTimelineChildren() {
         auto found = std::find_if(managed_.begin(), managed_.end(),
                                   [&](const Managed& m) { return matches(m, p); });
         if (found != managed_.end()) {
+            // The same key twice on one frame is an art slip: the first placement wins.
+            if (found->stamp == entrySerial_) continue;
+            found->stamp = entrySerial_;
             if (found->released) continue;
             auto obj = found->object.lock();
             if (!obj || obj->parent() != this) {
@@ -195,7 +198,8 @@ void MovieClip::updateTimelineChildren() {
         applyMatrix(*obj, p.matrix);
         obj->setColorTransform(p.colorTransform);
         int index = insertIndexFor(p.depth);
-        managed_.push_back(Managed{p.name, p.symbol, p.depth, obj, p.matrix, p.colorTransform});
+        managed_.push_back(Managed{p.name, p.symbol, p.depth, obj, p.matrix, p.colorTransform,
+                                   false, entrySerial_});
         addChildAt(obj, std::min(index, numChildren()));
     }
 }

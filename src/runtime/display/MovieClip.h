@@ -77,6 +77,7 @@ private:
         Matrix matrix;
         ColorTransform colorTransform;
         bool released = false;  // code took it away: left alone until its placement ends
+        unsigned stamp = 0;     // the frame entry that last matched it (a key counts once)
     };
 
     void init();

@@ -213,6 +213,7 @@ TEST_F(Clips, TimelineChildrenPersistAcrossFramesAndCodeChildrenStay) {
 
     clip->nextFrame();
     EXPECT_EQ(clip->getChildByName("body"), first);
+    EXPECT_EQ(first->x(), 5);  // the first placement of a key on a frame wins
     clip->nextFrame();
     EXPECT_EQ(clip->getChildByName("body"), nullptr);
     EXPECT_EQ(first->parent(), nullptr);
