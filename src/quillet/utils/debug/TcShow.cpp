@@ -1,0 +1,7 @@
+#include "quillet/utils/debug/TcShow.h"
+
+namespace quillet {
+
+bool TcShow = false;
+
+}  // namespace quillet
