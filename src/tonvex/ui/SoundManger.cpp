@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "runtime/display/Timeline.h"
 #include "runtime/media/Sound.h"
 #include "runtime/media/SoundChannel.h"
 #include "runtime/system/Log.h"
@@ -11,7 +12,13 @@
 namespace tonvex {
 
 std::shared_ptr<SoundManger> SoundManger::getInstance() {
-    static const std::shared_ptr<SoundManger> instance = rt::make<SoundManger>();
+    static const std::shared_ptr<SoundManger> instance = [] {
+        auto made = rt::make<SoundManger>();
+        // Sounds placed on the art's timelines are effects like any other: they follow the
+        // effects switch, and a missing name plays nothing.
+        rt::Timeline::setSoundHook([](const std::string& name) { getInstance()->creatSound(name); });
+        return made;
+    }();
     return instance;
 }
 

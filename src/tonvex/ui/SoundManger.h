@@ -24,7 +24,8 @@ public:
     static constexpr int UI_MUSIC_LOOPS = 100;
     static constexpr int GAME_MUSIC_LOOPS = 2000;
 
-    // The program-wide instance, made on the first call. Tests make their own instances.
+    // The program-wide instance, made on the first call; it also plays the sounds that the art's
+    // timelines name. Tests make their own instances.
     static std::shared_ptr<SoundManger> getInstance();
 
     SoundManger();

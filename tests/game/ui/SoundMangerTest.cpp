@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/headless/RecordingAudioDevice.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Timeline.h"
 #include "runtime/media/SoundLibrary.h"
 #include "runtime/media/SoundMixer.h"
 #include "runtime/system/MainLoop.h"
@@ -241,6 +243,24 @@ TEST_F(SoundMangerTest, JingleEndingAfterTheManagerWentIsHarmless) {
     sm.reset();
     endLatest("levelComplete");
     EXPECT_EQ(timesPlayed("uiMusic"), 0);
+}
+
+// A sound placed on an art timeline is an effect of the program-wide manager.
+TEST_F(SoundMangerTest, ArtTimelineSoundsAreEffectsOfTheProgramWideManager) {
+    auto shared = SoundManger::getInstance();
+    rt::Timeline t(2);
+    t.action(2, rt::Timeline::FrameAction::playSound("bomb"));
+    t.action(2, rt::Timeline::FrameAction::playSound("noSuchEffect"));
+    rt::MovieClip clip(t);
+
+    shared->soundSwitch(false);
+    clip.gotoAndStop(2);
+    EXPECT_EQ(timesPlayed("bomb"), 0);
+
+    shared->soundSwitch(true);
+    clip.gotoAndStop(1);
+    EXPECT_NO_THROW(clip.gotoAndStop(2));
+    EXPECT_EQ(timesPlayed("bomb"), 1);
 }
 
 }  // namespace
