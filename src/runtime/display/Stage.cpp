@@ -253,9 +253,9 @@ void Stage::sendTouch(InteractiveObject* target, const char* type, int id, Point
 void Stage::handleTouchBegin(int id, Point p) {
     guarded("touchBegin", [&] {
         auto self = strongRef();
-        InteractiveObject* t = hitTarget(p);
-        sendTouch(t, TouchEvent::TOUCH_BEGIN, id, p);
-        touches_[id] = hitTarget(p);
+        WeakRef<InteractiveObject> t = hitTarget(p);
+        touches_[id] = t;
+        sendTouch(t.get(), TouchEvent::TOUCH_BEGIN, id, p);
     });
 }
 
