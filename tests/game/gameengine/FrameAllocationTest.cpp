@@ -1,0 +1,72 @@
+// Counts heap allocations made by this thread so the scheduler's frame can be checked to make
+// none. The replacement operators (every unaligned form, so that each new meets its own delete)
+// forward to malloc/free and only count.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "tonvex/gameengine/GameEngine.h"
+
+namespace {
+thread_local long allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return ::operator new(size, tag);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Worker : public rt::Object {
+public:
+    void run() { ++runs; }
+    int runs = 0;
+};
+
+}  // namespace
+
+// A frame with handlers in every list (the tween list included) allocates nothing.
+TEST(SchedulerFrame, AllocatesNothing) {
+    using tonvex::GameEngine;
+    auto engine = std::make_shared<GameEngine>();
+    std::vector<std::shared_ptr<Worker>> workers;
+    auto holder = std::make_shared<GameEngine::MoveHolder>();
+    for (int i = 0; i < 8; ++i) workers.push_back(std::make_shared<Worker>());
+    auto h = [&](int i) { return GameEngine::Handler(workers[i].get(), &Worker::run); };
+    engine->addSeqEngineHandler(h(0));
+    engine->addBombHandler(h(1));
+    engine->addBlast(h(2));
+    engine->addEngineHandler(h(3));
+    (*holder)[0] = h(4);
+    engine->addMovHandler(holder);
+    engine->addTweenHandler(h(5));
+    engine->addBrickExplosionHandler(h(6));
+    engine->addDeadHandler(h(7));
+    engine->start();
+
+    const long before = allocations;
+    for (int i = 0; i < 9; ++i) engine->frame();
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(workers[5]->runs, 2);  // frames 5 and 9 are tween frames
+    EXPECT_EQ(workers[3]->runs, 9);
+    engine->dispose();
+}
