@@ -19,7 +19,9 @@ void buildKinds(benchmark::State& state, std::initializer_list<Kind> kinds, unsi
     }
 }
 
-unsigned gameThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
+unsigned gameThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+}
 
 void BM_SoundsAllThreaded(benchmark::State& state) {
     buildKinds(state, {Kind::MusicLoop, Kind::Jingle, Kind::Effect}, gameThreads());

@@ -1,5 +1,6 @@
 // Writes every synthesised sound as a WAV file and prints a measurement table, so the sounds can
 // be listened to and checked (length, peak, DC, loudness, loop joint) outside the game.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <string>
 #include <thread>
-#include <algorithm>
 
 #include "art/sound/Catalogue.h"
 #include "art/sound/SoundMeter.h"

@@ -22,8 +22,7 @@ double registerSounds() {
     sound::Catalogue catalogue;
     catalogue.build({Kind::MusicLoop, Kind::Jingle, Kind::Effect}, threads);
     const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
     auto built = catalogue.release();
     for (auto& [name, pcm] : built) {

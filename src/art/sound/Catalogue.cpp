@@ -22,8 +22,8 @@ const std::vector<SoundRecipe>& Catalogue::recipes() {
 
 const SoundRecipe* Catalogue::recipe(std::string_view name) {
     const auto& all = recipes();
-    const auto it = std::find_if(all.begin(), all.end(),
-                                 [&](const SoundRecipe& r) { return name == r.name; });
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const SoundRecipe& r) { return name == r.name; });
     return it == all.end() ? nullptr : &*it;
 }
 
@@ -34,7 +34,9 @@ const PcmBuffer* Catalogue::find(std::string_view name) {
     return &built_.emplace(r->name, r->build()).first->second;
 }
 
-bool Catalogue::isBuilt(std::string_view name) const { return built_.find(name) != built_.end(); }
+bool Catalogue::isBuilt(std::string_view name) const {
+    return built_.find(name) != built_.end();
+}
 
 void Catalogue::build(std::initializer_list<SoundRecipe::Kind> kinds, unsigned threads) {
     std::vector<const SoundRecipe*> todo;

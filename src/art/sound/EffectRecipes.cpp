@@ -46,10 +46,10 @@ void addBell(Mixer& mix, double at, double hz, double ring, float gain) {
     static constexpr double kRatios[] = {1.0, 2.76, 5.40};
     static constexpr float kGains[] = {1.0f, 0.45f, 0.22f};
     for (int i = 0; i < 3; ++i) {
-        mix.add(tone(W::Sine, hz * kRatios[i], hz * kRatios[i], 0.0, 0.0,
-                     hit(ring / (1.0 + i), 0.0015))
-                    .render(),
-                at, gain * kGains[i]);
+        mix.add(
+            tone(W::Sine, hz * kRatios[i], hz * kRatios[i], 0.0, 0.0, hit(ring / (1.0 + i), 0.0015))
+                .render(),
+            at, gain * kGains[i]);
     }
 }
 
@@ -98,8 +98,8 @@ PcmBuffer unlockclothes() {
     Mixer m = Mixer::oneShot();
     static constexpr double kArpeggio[] = {1046.5, 1318.5, 1568.0, 2093.0};
     for (int i = 0; i < 4; ++i) addBell(m, 0.08 * i, kArpeggio[i], 0.55, i == 3 ? 1.0f : 0.7f);
-    NoiseBurst sparkle = noise(Mode::HighPass, 6000.0, 9000.0, 0.6, 0.35, adsr(0.2, 0, 1, 0.25),
-                               0.12f, 0.9, 73);
+    NoiseBurst sparkle =
+        noise(Mode::HighPass, 6000.0, 9000.0, 0.6, 0.35, adsr(0.2, 0, 1, 0.25), 0.12f, 0.9, 73);
     sparkle.flutterHz = 16.0;
     sparkle.flutterDepth = 0.8;
     m.add(sparkle.render(), 0.1);
@@ -110,8 +110,8 @@ PcmBuffer addBomb() {
     Mixer m = Mixer::oneShot();
     m.add(tone(W::Sine, 220.0, 110.0, 0.05, 0.0, hit(0.12)).render());
     m.add(noise(Mode::BandPass, 1500.0, 1500.0, 0.0, 0.0, hit(0.03), 0.5f, 1.0, 81).render());
-    NoiseBurst fuse = noise(Mode::HighPass, 5000.0, 5000.0, 0.0, 0.15, adsr(0.02, 0, 1, 0.1),
-                            0.25f, 0.7, 83);
+    NoiseBurst fuse =
+        noise(Mode::HighPass, 5000.0, 5000.0, 0.0, 0.15, adsr(0.02, 0, 1, 0.1), 0.25f, 0.7, 83);
     fuse.grainHz = 9000.0;
     m.add(fuse.render(), 0.03);
     return m.master(-4.0);
@@ -155,8 +155,8 @@ PcmBuffer invincibilitySound() {
     Mixer m = Mixer::oneShot();
     static constexpr double kRun[] = {523.3, 659.3, 784.0, 1046.5, 1318.5, 1568.0, 2093.0};
     for (int i = 0; i < 7; ++i) {
-        Tone step = tone(W::Square, kRun[i], kRun[i], 0.0, 0.04, adsr(0.002, 0.02, 0.7, 0.12),
-                         0.5f);
+        Tone step =
+            tone(W::Square, kRun[i], kRun[i], 0.0, 0.04, adsr(0.002, 0.02, 0.7, 0.12), 0.5f);
         step.pulseWidth = 0.25;
         step.lowPassHz = 5000.0;
         m.add(step.render(), 0.045 * i);
@@ -298,8 +298,8 @@ PcmBuffer useNinja() {
 PcmBuffer useLauncher() {
     Mixer m = Mixer::oneShot();
     m.add(noise(Mode::LowPass, 2000.0, 400.0, 0.05, 0.0, hit(0.06), 0.8f, 0.8, 181).render());
-    NoiseBurst thrust = noise(Mode::BandPass, 300.0, 3000.0, 0.5, 0.5, adsr(0.03, 0, 1, 0.25),
-                              1.0f, 1.5, 183);
+    NoiseBurst thrust =
+        noise(Mode::BandPass, 300.0, 3000.0, 0.5, 0.5, adsr(0.03, 0, 1, 0.25), 1.0f, 1.5, 183);
     thrust.flutterHz = 40.0;
     thrust.flutterDepth = 0.3;
     m.add(thrust.render(), 0.02);
@@ -344,8 +344,8 @@ PcmBuffer useThrower() {
 
 PcmBuffer useWatergun() {
     Mixer m = Mixer::oneShot();
-    NoiseBurst squirt = noise(Mode::BandPass, 1200.0, 3500.0, 0.25, 0.25, adsr(0.01, 0, 1, 0.12),
-                              1.0f, 4.0, 201);
+    NoiseBurst squirt =
+        noise(Mode::BandPass, 1200.0, 3500.0, 0.25, 0.25, adsr(0.01, 0, 1, 0.12), 1.0f, 4.0, 201);
     squirt.flutterHz = 30.0;
     squirt.flutterDepth = 0.6;
     m.add(squirt.render());
@@ -358,8 +358,8 @@ PcmBuffer useWatergun() {
 
 PcmBuffer useBowling() {
     Mixer m = Mixer::oneShot();
-    NoiseBurst roll = noise(Mode::LowPass, 260.0, 260.0, 0.0, 0.9, adsr(0.05, 0, 1, 0.3), 1.0f,
-                            0.8, 211);
+    NoiseBurst roll =
+        noise(Mode::LowPass, 260.0, 260.0, 0.0, 0.9, adsr(0.05, 0, 1, 0.3), 1.0f, 0.8, 211);
     roll.flutterHz = 9.0;
     roll.flutterDepth = 0.6;
     m.add(roll.render());
@@ -413,9 +413,13 @@ PcmBuffer lightBeep(double hz, double gate, double ring) {
     return m.master(-4.0);
 }
 
-PcmBuffer light1() { return lightBeep(880.0, 0.2, 0.05); }
+PcmBuffer light1() {
+    return lightBeep(880.0, 0.2, 0.05);
+}
 
-PcmBuffer light3() { return lightBeep(1760.0, 0.5, 0.15); }
+PcmBuffer light3() {
+    return lightBeep(1760.0, 0.5, 0.15);
+}
 
 PcmBuffer passCheckPoint() {
     Mixer m = Mixer::oneShot();

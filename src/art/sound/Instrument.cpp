@@ -13,7 +13,9 @@ namespace {
 
 using Filter = StateVariableFilter::Mode;
 
-double cutoffOr(double chosen, double fallback) { return chosen > 0.0 ? chosen : fallback; }
+double cutoffOr(double chosen, double fallback) {
+    return chosen > 0.0 ? chosen : fallback;
+}
 
 std::vector<float> sum(const std::vector<float>& a, const std::vector<float>& b) {
     Mixer m = Mixer::oneShot();
@@ -69,11 +71,16 @@ std::vector<float> pad(const Instrument& in, double hz, double gate) {
 
 std::vector<float> pluck(const Instrument& in, double hz, double gate) {
     const Envelope ping{.attack = 0.002, .decay = 0.35, .sustain = 0.0, .release = 0.08};
-    const Tone body{.wave = in.wave, .pitch = {.from = hz, .to = hz}, .gate = gate,
-                    .envelope = ping, .lowPassHz = cutoffOr(in.brightnessHz, 5000.0)};
-    const Tone shine{.wave = Waveform::Sine, .pitch = {.from = 2.0 * hz, .to = 2.0 * hz},
-                     .gate = gate, .envelope = {.attack = 0.002, .decay = 0.15, .sustain = 0.0,
-                                                .release = 0.05}, .gain = 0.35f};
+    const Tone body{.wave = in.wave,
+                    .pitch = {.from = hz, .to = hz},
+                    .gate = gate,
+                    .envelope = ping,
+                    .lowPassHz = cutoffOr(in.brightnessHz, 5000.0)};
+    const Tone shine{.wave = Waveform::Sine,
+                     .pitch = {.from = 2.0 * hz, .to = 2.0 * hz},
+                     .gate = gate,
+                     .envelope = {.attack = 0.002, .decay = 0.15, .sustain = 0.0, .release = 0.05},
+                     .gain = 0.35f};
     return sum(body.render(), shine.render());
 }
 
@@ -82,24 +89,24 @@ std::vector<float> kick() {
                      .pitch = {.from = 160.0, .to = 46.0, .seconds = 0.09},
                      .gate = 0.0,
                      .envelope = {.attack = 0.001, .decay = 0.0, .sustain = 1.0, .release = 0.28}};
-    const NoiseBurst click{.gate = 0.0,
-                           .envelope = {.attack = 0.0005, .decay = 0.0, .sustain = 1.0,
-                                        .release = 0.012},
-                           .cutoff = {.from = 3500.0, .to = 3500.0},
-                           .gain = 0.35f,
-                           .seed = 11};
+    const NoiseBurst click{
+        .gate = 0.0,
+        .envelope = {.attack = 0.0005, .decay = 0.0, .sustain = 1.0, .release = 0.012},
+        .cutoff = {.from = 3500.0, .to = 3500.0},
+        .gain = 0.35f,
+        .seed = 11};
     return sum(thump.render(), click.render());
 }
 
 std::vector<float> snare() {
-    const NoiseBurst rattle{.gate = 0.0,
-                            .envelope = {.attack = 0.001, .decay = 0.0, .sustain = 1.0,
-                                         .release = 0.17},
-                            .filter = Filter::BandPass,
-                            .cutoff = {.from = 3200.0, .to = 1800.0, .seconds = 0.15},
-                            .q = 0.8,
-                            .gain = 1.1f,
-                            .seed = 23};
+    const NoiseBurst rattle{
+        .gate = 0.0,
+        .envelope = {.attack = 0.001, .decay = 0.0, .sustain = 1.0, .release = 0.17},
+        .filter = Filter::BandPass,
+        .cutoff = {.from = 3200.0, .to = 1800.0, .seconds = 0.15},
+        .q = 0.8,
+        .gain = 1.1f,
+        .seed = 23};
     const Tone body{.wave = Waveform::Triangle,
                     .pitch = {.from = 210.0, .to = 160.0, .seconds = 0.06},
                     .gate = 0.0,
@@ -112,8 +119,7 @@ std::vector<float> hat(double gate) {
     // A long step opens the hat.
     const double ring = gate > 0.15 ? 0.22 : 0.045;
     return NoiseBurst{.gate = 0.0,
-                      .envelope = {.attack = 0.0008, .decay = 0.0, .sustain = 1.0,
-                                   .release = ring},
+                      .envelope = {.attack = 0.0008, .decay = 0.0, .sustain = 1.0, .release = ring},
                       .filter = Filter::HighPass,
                       .cutoff = {.from = 7500.0, .to = 7500.0},
                       .q = 0.9,
@@ -124,7 +130,9 @@ std::vector<float> hat(double gate) {
 
 }  // namespace
 
-double Instrument::midiHz(int midi) { return 440.0 * std::exp2((midi - 69) / 12.0); }
+double Instrument::midiHz(int midi) {
+    return 440.0 * std::exp2((midi - 69) / 12.0);
+}
 
 std::vector<float> Instrument::render(int midi, double gateSeconds) const {
     const double hz = midiHz(midi);

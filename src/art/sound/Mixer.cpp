@@ -21,9 +21,13 @@ constexpr double kEndFadeSeconds = 0.004;
 
 Mixer::Mixer(bool looping, std::size_t frames) : looping_(looping), mix_(frames, 0.0f) {}
 
-Mixer Mixer::oneShot() { return Mixer(false, 0); }
+Mixer Mixer::oneShot() {
+    return Mixer(false, 0);
+}
 
-Mixer Mixer::loop(std::size_t frames) { return Mixer(true, std::max<std::size_t>(frames, 1)); }
+Mixer Mixer::loop(std::size_t frames) {
+    return Mixer(true, std::max<std::size_t>(frames, 1));
+}
 
 void Mixer::add(const std::vector<float>& voice, double at, float gain) {
     addAt(voice, std::size_t(std::max(0.0, std::round(at * kSampleRate))), gain);
@@ -74,7 +78,9 @@ float Mixer::softLimit(float x) {
     return std::copysign(bent, x);
 }
 
-std::vector<float> Mixer::take() && { return std::move(mix_); }
+std::vector<float> Mixer::take() && {
+    return std::move(mix_);
+}
 
 void Mixer::removeOffset(std::vector<float>& work) const {
     const double n = double(work.size());

@@ -57,12 +57,14 @@ void everyBar(Sequencer& s, int track, const std::vector<Chord>& bars, std::stri
 
 // A triad on `c`, `transpose` semitones above the bass root, held for `length` steps.
 void triad(Sequencer& s, int track, int step, Chord c, int length, int transpose) {
-    for (int interval : {0, c.minor ? 3 : 4, 7}) s.note(track, step, length, c.root + transpose + interval);
+    for (int interval : {0, c.minor ? 3 : 4, 7})
+        s.note(track, step, length, c.root + transpose + interval);
 }
 
 // Each bar's chord held as a triad.
 void chords(Sequencer& s, int track, const std::vector<Chord>& bars, int transpose) {
-    for (std::size_t b = 0; b < bars.size(); ++b) triad(s, track, int(b) * kBar, bars[b], kBar, transpose);
+    for (std::size_t b = 0; b < bars.size(); ++b)
+        triad(s, track, int(b) * kBar, bars[b], kBar, transpose);
 }
 
 // A drum part: `text` is one bar ('x' hit, 'X' accent, 'o' open hat, '.' rest) over `bars` bars.
@@ -78,15 +80,17 @@ void drums(Sequencer& s, int track, int fromBar, int bars, std::string_view text
 }
 
 // A melody as consecutive (note, steps) pairs; note 0 is a rest.
-void melody(Sequencer& s, int track, int step,
-            std::initializer_list<std::pair<int, int>> notes, float velocity = 1.0f) {
+void melody(Sequencer& s, int track, int step, std::initializer_list<std::pair<int, int>> notes,
+            float velocity = 1.0f) {
     for (auto [midi, length] : notes) {
         if (midi > 0) s.note(track, step, length, midi, velocity);
         step += length;
     }
 }
 
-PcmBuffer finishLoop(const Sequencer& s) { return s.renderLoop().master(-3.0, 1.3); }
+PcmBuffer finishLoop(const Sequencer& s) {
+    return s.renderLoop().master(-3.0, 1.3);
+}
 
 PcmBuffer uiMusic() {
     // Relaxed and bright, F major.
@@ -109,6 +113,7 @@ PcmBuffer uiMusic() {
     drums(s, snare, 0, 16, "....x.......x...", 1.0f);
     drums(s, hat, 0, 16, "..x...x...x...x.", 1.0f);
 
+    // clang-format off
     const std::initializer_list<std::pair<int, int>> phrase = {
         {69, 2}, {72, 2}, {77, 4}, {76, 2}, {72, 2}, {69, 4},   // F
         {74, 2}, {77, 2}, {81, 4}, {79, 2}, {77, 2}, {74, 4},   // Dm
@@ -126,6 +131,7 @@ PcmBuffer uiMusic() {
             {76, 4}, {79, 4}, {84, 4}, {82, 4},             // C
             {81, 8}, {79, 4}, {77, 4},                      // F
             {76, 4}, {74, 4}, {72, 4}, {0, 4}});            // C
+    // clang-format on
     return finishLoop(s);
 }
 
@@ -153,6 +159,7 @@ PcmBuffer gameMusic1() {
     drums(s, snare, 15, 1, "....x...x.x.xxxx", 1.0f);
     drums(s, hat, 0, 16, "x.X.x.X.x.X.x.X.", 1.0f);
 
+    // clang-format off
     const std::initializer_list<std::pair<int, int>> phrase = {
         {69, 2}, {72, 2}, {76, 2}, {81, 4}, {79, 2}, {76, 2}, {72, 2},  // Am
         {77, 4}, {76, 2}, {72, 2}, {69, 4}, {72, 4},                    // F
@@ -170,6 +177,7 @@ PcmBuffer gameMusic1() {
             {76, 2}, {79, 2}, {83, 4}, {79, 2}, {76, 2}, {71, 4},        // Em
             {72, 2}, {77, 2}, {81, 4}, {84, 8},                          // F
             {83, 4}, {80, 4}, {76, 4}, {71, 2}, {68, 2}});               // E
+    // clang-format on
     return finishLoop(s);
 }
 
@@ -194,6 +202,7 @@ PcmBuffer gameMusic2() {
     drums(s, snare, 0, 16, "....x.......x...", 1.0f);
     drums(s, hat, 0, 16, "x.o.x.o.x.o.x.ox", 1.0f);
 
+    // clang-format off
     melody(s, lead, 0,
            {{0, 2}, {69, 2}, {74, 2}, {77, 2}, {0, 2}, {76, 2}, {74, 4},    // Dm
             {71, 2}, {74, 2}, {79, 4}, {0, 2}, {77, 2}, {76, 2}, {74, 2},    // G
@@ -211,6 +220,7 @@ PcmBuffer gameMusic2() {
             {84, 4}, {82, 2}, {81, 2}, {79, 4}, {76, 4},                     // C
             {85, 8}, {81, 4}, {76, 4},                                       // A
             {73, 4}, {76, 4}, {79, 4}, {0, 4}});                             // A7
+    // clang-format on
     return finishLoop(s);
 }
 
@@ -257,10 +267,8 @@ PcmBuffer levelFailed() {
 const std::vector<SoundRecipe>& musicRecipes() {
     using K = SoundRecipe::Kind;
     static const std::vector<SoundRecipe> recipes = {
-        {"uiMusic", K::MusicLoop, uiMusic},
-        {"gameMusic_1", K::MusicLoop, gameMusic1},
-        {"gameMusic_2", K::MusicLoop, gameMusic2},
-        {"levelComplete", K::Jingle, levelComplete},
+        {"uiMusic", K::MusicLoop, uiMusic},        {"gameMusic_1", K::MusicLoop, gameMusic1},
+        {"gameMusic_2", K::MusicLoop, gameMusic2}, {"levelComplete", K::Jingle, levelComplete},
         {"levelFailed", K::Jingle, levelFailed},
     };
     return recipes;

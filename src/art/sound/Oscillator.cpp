@@ -28,6 +28,8 @@ const float* Oscillator::sineTable() {
     return table.data();
 }
 
-double Oscillator::sine(double cycles) { return sineOfPhase(cycles - std::floor(cycles)); }
+double Oscillator::sine(double cycles) {
+    return sineOfPhase(cycles - std::floor(cycles));
+}
 
 }  // namespace art::sound

@@ -9,9 +9,9 @@ namespace art::sound {
 
 Sequencer::Sequencer(double bpm, int stepsPerBeat, int steps)
     : steps_(std::max(steps, 1)),
-      stepFrames_(std::size_t(
-          std::max(1.0, std::round(kSampleRate * 60.0 / (std::max(bpm, 1.0) *
-                                                          std::max(stepsPerBeat, 1)))))) {}
+      stepFrames_(std::size_t(std::max(
+          1.0,
+          std::round(kSampleRate * 60.0 / (std::max(bpm, 1.0) * std::max(stepsPerBeat, 1)))))) {}
 
 int Sequencer::addTrack(Instrument instrument, float gain) {
     tracks_.push_back({instrument, gain});

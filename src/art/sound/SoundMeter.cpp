@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::size_t kNearWrapFrames = 441;  // 10 ms
 
-double toDb(double fraction) { return fraction > 0.0 ? 20.0 * std::log10(fraction) : -120.0; }
+double toDb(double fraction) {
+    return fraction > 0.0 ? 20.0 * std::log10(fraction) : -120.0;
+}
 
 }  // namespace
 

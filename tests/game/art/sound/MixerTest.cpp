@@ -13,7 +13,9 @@
 namespace art::sound {
 namespace {
 
-std::vector<float> constant(std::size_t n, float v) { return std::vector<float>(n, v); }
+std::vector<float> constant(std::size_t n, float v) {
+    return std::vector<float>(n, v);
+}
 
 // A loop's tail that runs past the end must come back in at the beginning: that is what makes
 // the loop's joint seamless.
@@ -131,7 +133,8 @@ TEST(Sequencer, LastNoteRingsIntoTheLoopStart) {
     s.note(pad, 7, 1, 57);
     const Mixer loop = s.renderLoop();
     float startLevel = 0.0f;
-    for (std::size_t i = 0; i < 2000; ++i) startLevel = std::max(startLevel, std::fabs(loop.data()[i]));
+    for (std::size_t i = 0; i < 2000; ++i)
+        startLevel = std::max(startLevel, std::fabs(loop.data()[i]));
     EXPECT_GT(startLevel, 0.05f);
 
     const Mixer once = s.renderOnce();

@@ -22,25 +22,25 @@ const struct Asset {
     const char* name;
     Kind kind;
 } kAssets[] = {
-    {"uiMusic", Kind::MusicLoop},       {"gameMusic_1", Kind::MusicLoop},
-    {"gameMusic_2", Kind::MusicLoop},   {"levelComplete", Kind::Jingle},
-    {"levelFailed", Kind::Jingle},      {"menuTouch", Kind::Effect},
-    {"menuPress", Kind::Effect},        {"loadingBomb", Kind::Effect},
-    {"unlockclothes", Kind::Effect},    {"addBomb", Kind::Effect},
-    {"bomb", Kind::Effect},             {"fireworkExp", Kind::Effect},
-    {"eatProp", Kind::Effect},          {"InvincibilitySound", Kind::Effect},
-    {"getPlane", Kind::Effect},         {"getCar", Kind::Effect},
-    {"getDragon", Kind::Effect},        {"getFog", Kind::Effect},
-    {"useNombril", Kind::Effect},       {"dead", Kind::Effect},
-    {"robotfall", Kind::Effect},        {"sheepfall", Kind::Effect},
-    {"useSinker", Kind::Effect},        {"useBoxing", Kind::Effect},
-    {"useGrenade", Kind::Effect},       {"useNinja", Kind::Effect},
-    {"useLauncher", Kind::Effect},      {"useLaserReady", Kind::Effect},
-    {"useLaserShoot", Kind::Effect},    {"useThrower", Kind::Effect},
-    {"useWatergun", Kind::Effect},      {"useBowling", Kind::Effect},
-    {"lavaOpen", Kind::Effect},         {"piranhaOpen", Kind::Effect},
-    {"basketOpen", Kind::Effect},       {"light1", Kind::Effect},
-    {"light3", Kind::Effect},           {"passCheckPoint", Kind::Effect},
+    {"uiMusic", Kind::MusicLoop},     {"gameMusic_1", Kind::MusicLoop},
+    {"gameMusic_2", Kind::MusicLoop}, {"levelComplete", Kind::Jingle},
+    {"levelFailed", Kind::Jingle},    {"menuTouch", Kind::Effect},
+    {"menuPress", Kind::Effect},      {"loadingBomb", Kind::Effect},
+    {"unlockclothes", Kind::Effect},  {"addBomb", Kind::Effect},
+    {"bomb", Kind::Effect},           {"fireworkExp", Kind::Effect},
+    {"eatProp", Kind::Effect},        {"InvincibilitySound", Kind::Effect},
+    {"getPlane", Kind::Effect},       {"getCar", Kind::Effect},
+    {"getDragon", Kind::Effect},      {"getFog", Kind::Effect},
+    {"useNombril", Kind::Effect},     {"dead", Kind::Effect},
+    {"robotfall", Kind::Effect},      {"sheepfall", Kind::Effect},
+    {"useSinker", Kind::Effect},      {"useBoxing", Kind::Effect},
+    {"useGrenade", Kind::Effect},     {"useNinja", Kind::Effect},
+    {"useLauncher", Kind::Effect},    {"useLaserReady", Kind::Effect},
+    {"useLaserShoot", Kind::Effect},  {"useThrower", Kind::Effect},
+    {"useWatergun", Kind::Effect},    {"useBowling", Kind::Effect},
+    {"lavaOpen", Kind::Effect},       {"piranhaOpen", Kind::Effect},
+    {"basketOpen", Kind::Effect},     {"light1", Kind::Effect},
+    {"light3", Kind::Effect},         {"passCheckPoint", Kind::Effect},
 };
 
 class SoundCatalogue : public ::testing::Test {
@@ -157,11 +157,11 @@ TEST_F(SoundCatalogue, SoundsKeepTheirCharacter) {
         double earlyFrom, earlyTo, lateFrom, lateTo;
         bool rises;
     } cases[] = {
-        {"eatProp", 0.005, 0.04, 0.05, 0.085, true},        // bright rising blip
-        {"useLaserReady", 0.02, 0.12, 0.38, 0.48, true},     // charging up
-        {"useLaserShoot", 0.0, 0.05, 0.15, 0.22, false},     // zap falling
-        {"dead", 0.0, 0.12, 0.4, 0.52, false},               // falling wail
-        {"robotfall", 0.0, 0.15, 0.6, 0.75, false},          // falling whistle
+        {"eatProp", 0.005, 0.04, 0.05, 0.085, true},      // bright rising blip
+        {"useLaserReady", 0.02, 0.12, 0.38, 0.48, true},  // charging up
+        {"useLaserShoot", 0.0, 0.05, 0.15, 0.22, false},  // zap falling
+        {"dead", 0.0, 0.12, 0.4, 0.52, false},            // falling wail
+        {"robotfall", 0.0, 0.15, 0.6, 0.75, false},       // falling whistle
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,10 +46,13 @@ TEST(Envelope, RenderMatchesLevelAndEndsAtZero) {
         double gate;
     } cases[] = {
         {{.attack = 0.01, .decay = 0.1, .sustain = 0.6, .release = 0.2}, 0.3},
-        {{.attack = 0.01, .decay = 0.1, .sustain = 0.6, .release = 0.2}, 0.05},  // release mid-decay
-        {{.attack = 0.05, .decay = 0.0, .sustain = 1.0, .release = 0.1}, 0.02},  // release mid-attack
-        {{.attack = 0.0, .decay = 0.0, .sustain = 1.0, .release = 0.3}, 0.0},    // percussive
-        {{.attack = 0.002, .decay = 0.3, .sustain = 0.0, .release = 0.05}, 0.5},  // decays to silence
+        {{.attack = 0.01, .decay = 0.1, .sustain = 0.6, .release = 0.2},
+         0.05},  // release mid-decay
+        {{.attack = 0.05, .decay = 0.0, .sustain = 1.0, .release = 0.1},
+         0.02},                                                                // release mid-attack
+        {{.attack = 0.0, .decay = 0.0, .sustain = 1.0, .release = 0.3}, 0.0},  // percussive
+        {{.attack = 0.002, .decay = 0.3, .sustain = 0.0, .release = 0.05},
+         0.5},  // decays to silence
     };
     for (const auto& c : cases) {
         const std::size_t n = std::size_t(std::ceil(c.env.length(c.gate) * kSampleRate)) + 10;
@@ -81,8 +84,11 @@ TEST(Oscillator, WavesHaveTheirFrequencyAndNoOffset) {
     const struct {
         Waveform wave;
         double width;
-    } cases[] = {{Waveform::Sine, 0.5},  {Waveform::Square, 0.5}, {Waveform::Square, 0.25},
-                 {Waveform::Saw, 0.5},   {Waveform::Triangle, 0.5}};
+    } cases[] = {{Waveform::Sine, 0.5},
+                 {Waveform::Square, 0.5},
+                 {Waveform::Square, 0.25},
+                 {Waveform::Saw, 0.5},
+                 {Waveform::Triangle, 0.5}};
     for (const auto& c : cases) {
         Oscillator osc(c.wave);
         osc.setPulseWidth(c.width);
@@ -172,11 +178,11 @@ TEST(StateVariableFilter, BandPassKeepsItsCentreAndDampsTheRest) {
 
 TEST(NoiseBurst, LowPassedNoiseIsDarkerThanHighPassed) {
     const auto burst = [](StateVariableFilter::Mode mode, double hz) {
-        return NoiseBurst{.gate = 0.2,
-                          .envelope = {.attack = 0.001, .decay = 0.0, .sustain = 1.0,
-                                       .release = 0.01},
-                          .filter = mode,
-                          .cutoff = {.from = hz, .to = hz}}
+        return NoiseBurst{
+            .gate = 0.2,
+            .envelope = {.attack = 0.001, .decay = 0.0, .sustain = 1.0, .release = 0.01},
+            .filter = mode,
+            .cutoff = {.from = hz, .to = hz}}
             .render();
     };
     const auto dark = burst(StateVariableFilter::Mode::LowPass, 300.0);
