@@ -109,7 +109,7 @@ PcmBuffer Mixer::master(double peakDb, double drive) const {
     };
     if (!looping_) {
         OnePoleFilter rumble(OnePoleFilter::Mode::HighPass, kDcCutoffHz);
-        for (float& v : work) v = rumble.process(v);
+        rumble.process(work.data(), work.size());
     }
     removeOffset(work);
     const float peak = peakOf();

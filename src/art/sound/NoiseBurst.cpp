@@ -15,10 +15,12 @@ std::vector<float> NoiseBurst::render() const {
     const bool sweeping = cutoff.seconds > 0.0 && cutoff.from != cutoff.to;
     // Recomputing the filter every sample is wasted work; every 16 samples is smooth enough.
     constexpr std::size_t kCutoffEvery = 16;
+    envelope.render(out.data(), count, gate, kSampleRate);
+    const double dt = 1.0 / kSampleRate;
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = double(i) / kSampleRate;
+        const double t = double(i) * dt;
         if (sweeping && i % kCutoffEvery == 0) svf.setCutoff(cutoff.at(t));
-        float v = svf.process(source.next(grain)) * envelope.level(t, gate);
+        float v = svf.process(source.step<Waveform::Noise>(grain)) * out[i];
         if (flutterDepth > 0.0) {
             const double wobble = Oscillator::sine(flutterHz * t);
             v *= float(1.0 - flutterDepth * 0.5 * (1.0 + wobble));

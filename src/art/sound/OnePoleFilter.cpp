@@ -18,4 +18,18 @@ void OnePoleFilter::setCutoff(double hz) {
     keep_ = float(keep);
 }
 
+void OnePoleFilter::process(float* data, std::size_t n) {
+    float low = low_;
+    const float keep = keep_, coeff = coeff_;
+    if (mode_ == Mode::LowPass) {
+        for (std::size_t i = 0; i < n; ++i) data[i] = low = low * keep + coeff * data[i];
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            low = low * keep + coeff * data[i];
+            data[i] -= low;
+        }
+    }
+    low_ = low;
+}
+
 }  // namespace art::sound

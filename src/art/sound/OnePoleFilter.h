@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "art/sound/PcmBuffer.h"
 
 namespace art::sound {
@@ -15,6 +17,9 @@ public:
         low_ = low_ * keep_ + coeff_ * x;
         return mode_ == Mode::LowPass ? low_ : x - low_;
     }
+    // Filters `n` samples in place. Faster than process() in a loop: the state stays in
+    // registers instead of being reloaded past every store into the buffer.
+    void process(float* data, std::size_t n);
 
 private:
     Mode mode_;

@@ -24,21 +24,4 @@ void StateVariableFilter::update() {
     a3_ = g * a2_;
 }
 
-float StateVariableFilter::process(float x) {
-    const double v3 = double(x) - ic2_;
-    const double v1 = a1_ * ic1_ + a2_ * v3;
-    const double v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
-    ic1_ = 2.0 * v1 - ic1_;
-    ic2_ = 2.0 * v2 - ic2_;
-    switch (mode_) {
-        case Mode::LowPass:
-            return float(v2);
-        case Mode::BandPass:
-            return float(v1 * k_);  // unity gain at the centre frequency
-        case Mode::HighPass:
-            return float(double(x) - k_ * v1 - v2);
-    }
-    return 0.0f;
-}
-
 }  // namespace art::sound

@@ -22,29 +22,27 @@ void play(const Tone& tone, Oscillator& osc, std::vector<float>& out) {
         for (float& v : out) v *= osc.step<W>(hz);
         return;
     }
-    // Pitch and tremolo change slowly: work them out once every few samples.
-    constexpr std::size_t kControlEvery = 8;
-    double hz = tone.pitch.from;
-    float amp = 1.0f;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (i % kControlEvery == 0) {
-            const double t = double(i) * dt;
-            hz = sweeping ? tone.pitch.at(t) : tone.pitch.from;
-            if (vibrato) {
-                const double fadeIn =
-                    tone.vibratoDelay > 0.0 ? std::min(1.0, t / tone.vibratoDelay) : 1.0;
-                const double semis =
-                    tone.vibratoSemitones * fadeIn * Oscillator::sine(tone.vibratoHz * t);
-                // Linearised 2^(semis/12): exact enough for the few semitones vibrato swings.
-                hz *= 1.0 + semis * (std::numbers::ln2 / 12.0);
-            }
-            if (tremolo) {
-                // A dip from full level (a cosine), so the note starts at its full loudness.
-                amp = float(1.0 - tone.tremoloDepth * 0.5 *
-                                      (1.0 - Oscillator::sine(tone.tremoloHz * t + 0.25)));
-            }
+    // Pitch and tremolo change slowly: work them out once per block of a few samples.
+    constexpr std::size_t kBlock = 8;
+    for (std::size_t start = 0; start < out.size(); start += kBlock) {
+        const double t = double(start) * dt;
+        double hz = sweeping ? tone.pitch.at(t) : tone.pitch.from;
+        if (vibrato) {
+            const double fadeIn =
+                tone.vibratoDelay > 0.0 ? std::min(1.0, t / tone.vibratoDelay) : 1.0;
+            const double semis =
+                tone.vibratoSemitones * fadeIn * Oscillator::sine(tone.vibratoHz * t);
+            // Linearised 2^(semis/12): exact enough for the few semitones vibrato swings.
+            hz *= 1.0 + semis * (std::numbers::ln2 / 12.0);
         }
-        out[i] *= osc.step<W>(hz) * amp;
+        float amp = 1.0f;
+        if (tremolo) {
+            // A dip from full level (a cosine), so the note starts at its full loudness.
+            amp = float(1.0 - tone.tremoloDepth * 0.5 *
+                                  (1.0 - Oscillator::sine(tone.tremoloHz * t + 0.25)));
+        }
+        const std::size_t end = std::min(out.size(), start + kBlock);
+        for (std::size_t i = start; i < end; ++i) out[i] *= osc.step<W>(hz) * amp;
     }
 }
 
@@ -75,7 +73,7 @@ std::vector<float> Tone::render() const {
     }
     if (lowPassHz > 0.0) {
         OnePoleFilter filter(OnePoleFilter::Mode::LowPass, lowPassHz);
-        for (float& v : out) v = filter.process(v);
+        filter.process(out.data(), out.size());
     }
     if (gain != 1.0f) {
         for (float& v : out) v *= gain;
