@@ -17,6 +17,7 @@
 #include "runtime/utils/TextNumber.h"
 #include "runtime/utils/XmlReader.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
+#include "tonvex/ui/UIEventConst.h"
 
 namespace tonvex {
 
@@ -96,7 +97,7 @@ void XmlManager::loadExternalFile() {
 
 void XmlManager::complete(std::shared_ptr<const pugi::xml_document> doc) {
     current() = std::move(doc);
-    dispatchEvent(XMLLOADING_COMPLETE);
+    dispatchEvent(UIEventConst::XMLLOADING_COMPLETE);
 }
 
 pugi::xml_node XmlManager::element(std::string_view path, const std::string& key) {

@@ -12,15 +12,14 @@
 namespace tonvex {
 
 // Reader of the game-data file (root element `GameMode`). setGameData() parses the copy carried
-// in the program and dispatches "XMLLOADING_COMPLETE" before it returns. With the external flag
-// it loads "tonvex_4.xml" from the program's folder on the main loop instead; when that fails it
-// logs and falls back to the carried copy, so completion always comes.
+// in the program and dispatches "XMLLOADING_COMPLETE" (UIEventConst) before it returns. With the
+// external flag it loads "tonvex_4.xml" from the program's folder on the main loop instead; when
+// that fails it logs and falls back to the carried copy, so completion always comes.
 //
 // Make it with std::make_shared: the external load reaches the manager through a weak reference.
 class XmlManager : public rt::EventDispatcher {
 public:
     static constexpr const char* FILE_NAME = "tonvex_4.xml";
-    static constexpr const char* XMLLOADING_COMPLETE = "XMLLOADING_COMPLETE";
 
     explicit XmlManager(bool loadExternal = Root::__loadXML__, std::string directory = {});
 

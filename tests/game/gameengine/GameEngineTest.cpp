@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/events/EventDispatcher.h"
+#include "support/HeadlessFixture.h"
 
 using namespace tonvex;
 using Handler = GameEngine::Handler;
@@ -242,4 +243,25 @@ TEST_F(Scheduler, PassOrder) {
     std::vector<std::string> fifth(log.end() - 8, log.end());
     EXPECT_EQ(fifth, (std::vector<std::string>{"seqa", "bomba", "blasta", "enginea", "movea",
                                                "tweena", "bricka", "deada"}));
+}
+
+namespace {
+class SchedulerOnStage : public HeadlessFixture {};
+}  // namespace
+
+// Off the display list, a started scheduler runs on the stage's own frames and stops with it.
+TEST_F(SchedulerOnStage, RunsOnTheStageFrames) {
+    std::vector<std::string> log;
+    auto engine = std::make_shared<GameEngine>();
+    auto u = std::make_shared<Unit>(log, "u");
+    engine->addEngineHandler(Handler(u.get(), &Unit::a));
+    runtime().stepFrames(2);
+    EXPECT_TRUE(log.empty());
+    engine->start();
+    runtime().stepFrames(3);
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(engine->parent(), nullptr);
+    engine->dispose();
+    runtime().stepFrames(3);
+    EXPECT_EQ(log.size(), 3u);
 }

@@ -11,6 +11,7 @@
 
 #include "runtime/system/Log.h"
 #include "runtime/system/MainLoop.h"
+#include "tonvex/ui/UIEventConst.h"
 
 using namespace tonvex;
 
@@ -57,9 +58,9 @@ TEST_F(GameData, CompletionArrivesBeforeSetGameDataReturns) {
     auto manager = std::make_shared<XmlManager>(false);
     auto before = std::make_shared<Listener>();
     auto after = std::make_shared<Listener>();
-    manager->addEventListener(XmlManager::XMLLOADING_COMPLETE, before.get(), &Listener::heard);
+    manager->addEventListener(UIEventConst::XMLLOADING_COMPLETE, before.get(), &Listener::heard);
     manager->setGameData();
-    manager->addEventListener(XmlManager::XMLLOADING_COMPLETE, after.get(), &Listener::heard);
+    manager->addEventListener(UIEventConst::XMLLOADING_COMPLETE, after.get(), &Listener::heard);
     EXPECT_EQ(before->count, 1);
     EXPECT_EQ(after->count, 0);
     ASSERT_TRUE(XmlManager::xml());
@@ -141,7 +142,7 @@ TEST_F(GameData, ExternalFileIsReadWhenPresent) {
         "</GameMode>");
     auto manager = std::make_shared<XmlManager>(true, dir.string());
     auto heard = std::make_shared<Listener>();
-    manager->addEventListener(XmlManager::XMLLOADING_COMPLETE, heard.get(), &Listener::heard);
+    manager->addEventListener(UIEventConst::XMLLOADING_COMPLETE, heard.get(), &Listener::heard);
     manager->setGameData();
     EXPECT_EQ(heard->count, 0);
     rt::MainLoop::instance().runPosted();
@@ -163,7 +164,7 @@ TEST_F(GameData, ExternalFailureFallsBackToTheCarriedCopy) {
         captureLog();
         auto manager = std::make_shared<XmlManager>(true, dir.string());
         auto heard = std::make_shared<Listener>();
-        manager->addEventListener(XmlManager::XMLLOADING_COMPLETE, heard.get(), &Listener::heard);
+        manager->addEventListener(UIEventConst::XMLLOADING_COMPLETE, heard.get(), &Listener::heard);
         manager->setGameData();
         rt::MainLoop::instance().runPosted();
         rt::Log::setSink(oldSink);
