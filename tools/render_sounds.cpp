@@ -6,42 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
 #include "art/sound/Catalogue.h"
 #include "art/sound/SoundMeter.h"
-
-namespace {
-
-void putLe(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(char((value >> (8 * i)) & 0xFF));
-}
-
-bool writeWav(const std::filesystem::path& path, const art::sound::PcmBuffer& pcm) {
-    std::ofstream out(path, std::ios::binary);
-    if (!out) return false;
-    const uint32_t dataBytes = uint32_t(pcm.samples.size() * 2);
-    const uint32_t channels = uint32_t(pcm.channels);
-    const uint32_t rate = uint32_t(pcm.sampleRate);
-    out.write("RIFF", 4);
-    putLe(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    putLe(out, 16, 4);
-    putLe(out, 1, 2);  // integer PCM
-    putLe(out, channels, 2);
-    putLe(out, rate, 4);
-    putLe(out, rate * channels * 2, 4);
-    putLe(out, channels * 2, 2);
-    putLe(out, 16, 2);
-    out.write("data", 4);
-    putLe(out, dataBytes, 4);
-    for (int16_t s : pcm.samples) putLe(out, uint16_t(s), 2);
-    return bool(out);
-}
-
-}  // namespace
+#include "art/sound/WavFile.h"
 
 int main(int argc, char** argv) {
     if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
@@ -73,7 +43,8 @@ int main(int argc, char** argv) {
                                                                                    : "effect";
         std::printf("%-20s %-6s %8.3f %8.2f %9.6f %8.2f %8d %8d %7.2f\n", recipe.name, kind,
                     m.seconds, m.peakDb, m.dcOffset, m.rmsDb, m.wrapStep, m.maxStep, ms);
-        if (!writeWav(folder / (std::string(recipe.name) + ".wav"), *pcm)) {
+        if (!art::sound::WavFile::write(folder / (std::string(recipe.name) + ".wav"), pcm->samples,
+                                        pcm->channels, pcm->sampleRate)) {
             std::fprintf(stderr, "cannot write %s\n", recipe.name);
             return 1;
         }

@@ -1,20 +1,29 @@
-// The sounds reach the runtime's library, where the sound manager plays them by name.
+// The sound part of the gallery: every sound reaches the runtime's library under its asset name,
+// audible, and is written out as a WAV file ($TONVEX_TEST_OUT/gallery/sounds) to listen to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "art/SoundAssets.h"
 #include "art/sound/Catalogue.h"
+#include "art/sound/WavFile.h"
 #include "runtime/media/SoundLibrary.h"
 #include "runtime/system/Log.h"
 
 namespace {
 
-TEST(SoundAssets, EveryRecipeIsRegisteredAudibleUnderItsName) {
+TEST(SoundGallery, EverySoundIsRegisteredAudibleAndWritten) {
     rt::SoundLibrary::clear();
     const auto previous = rt::Log::setSink([](const std::string&) {});
     art::registerSounds();
     rt::Log::setSink(previous);
+
+    const char* root = std::getenv("TONVEX_TEST_OUT");
+    const std::filesystem::path folder =
+        std::filesystem::path(root != nullptr ? root : "test-out") / "gallery" / "sounds";
+    std::filesystem::create_directories(folder);
 
     for (const auto& recipe : art::sound::Catalogue::recipes()) {
         SCOPED_TRACE(recipe.name);
@@ -26,6 +35,9 @@ TEST(SoundAssets, EveryRecipeIsRegisteredAudibleUnderItsName) {
         int loudest = 0;
         for (auto s : pcm->samples) loudest = std::max(loudest, std::abs(int(s)));
         EXPECT_GT(loudest, 1000);
+        const auto file = folder / (std::string(recipe.name) + ".wav");
+        ASSERT_TRUE(art::sound::WavFile::write(file, pcm->samples, pcm->channels, pcm->rate));
+        EXPECT_EQ(std::filesystem::file_size(file), 44 + 2 * pcm->samples.size());
     }
     EXPECT_EQ(rt::SoundLibrary::names().size(), art::sound::Catalogue::recipes().size());
     rt::SoundLibrary::clear();
