@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "tonvex/gameengine/robot/InteractiveController.h"
+
+namespace tonvex {
+
+// The input of a computer robot: the brain dispatches synthetic key events (AIEvent) on this
+// controller itself. No held flags: every synthetic press acts.
+class AIInteractiveController : public InteractiveController {
+public:
+    explicit AIInteractiveController(const std::shared_ptr<AbstractRobot>& robot);
+
+    void start() override;
+    void stop() override;
+    void startMoveListener() override;
+    void stopMoveListener() override;
+    void startBombHandler() override;
+    void stopBombHandler() override;
+    // Turns a live robot to face the direction without moving it.
+    void turnHandle(const std::string& direction);
+    void dispose() override {}
+
+private:
+    void actionHandle(rt::Event& e);
+    void stopHandle(rt::Event& e);
+    void bomb_downHandler(rt::Event& e);
+    void bomb_upHandler(rt::Event& e);
+    void pauseDownHandle(rt::Event& e);
+    void pauseUpHandle(rt::Event& e);
+    void listen(bool on, void (AIInteractiveController::*down)(rt::Event&),
+                void (AIInteractiveController::*up)(rt::Event&));
+};
+
+}  // namespace tonvex
