@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "art/sound/OnePoleFilter.h"
+#include "art/sound/Oscillator.h"
 
 namespace art::sound {
 
@@ -69,22 +70,26 @@ void Mixer::addAt(const std::vector<float>& voice, std::size_t atFrame, float ga
 }
 
 float Mixer::softLimit(float x) {
+    // Unity up to the knee, then u / (1 + u) of the excess: slope 1 where the two parts meet,
+    // approaching 1 from below. Written without a branch: music crosses the knee constantly.
+    constexpr float room = 1.0f - kKnee;
     const float a = std::fabs(x);
-    if (a <= kKnee) return x;
-    // u / (1 + u): slope 1 where it meets the straight part, approaching 1 from below.
-    const float room = 1.0f - kKnee;
-    const float u = (a - kKnee) / room;
-    const float bent = kKnee + room * u / (1.0f + u);
-    return std::copysign(bent, x);
+    const float u = std::max(a - kKnee, 0.0f) * (1.0f / room);
+    return std::copysign(std::min(a, kKnee) + room * u / (1.0f + u), x);
 }
 
-std::vector<float> Mixer::take() && {
-    return std::move(mix_);
-}
+std::vector<float> Mixer::take() && { return std::move(mix_); }
 
 void Mixer::removeOffset(std::vector<float>& work) const {
     const double n = double(work.size());
-    const double mean = std::accumulate(work.begin(), work.end(), 0.0) / n;
+    // Four running sums, so the additions do not wait on each other.
+    double sums[4] = {0.0, 0.0, 0.0, 0.0};
+    std::size_t i = 0;
+    for (; i + 4 <= work.size(); i += 4) {
+        for (std::size_t k = 0; k < 4; ++k) sums[k] += work[i + k];
+    }
+    for (; i < work.size(); ++i) sums[0] += work[i];
+    const double mean = (sums[0] + sums[1] + sums[2] + sums[3]) / n;
     if (looping_) {
         // Subtracting a constant keeps the loop periodic; a high-pass would leave a seam.
         for (float& v : work) v = float(v - mean);
@@ -92,9 +97,12 @@ void Mixer::removeOffset(std::vector<float>& work) const {
     }
     // A one-shot must stay at rest at both ends, so its offset goes out as a slow hump (half a
     // sine over the whole sound, far below hearing for any effect's length).
+    if (mean == 0.0) return;
     const double scale = mean * std::numbers::pi / 2.0;  // the hump's mean is 2 / pi
-    for (std::size_t i = 0; i < work.size(); ++i) {
-        work[i] = float(work[i] - scale * std::sin(std::numbers::pi * (double(i) + 0.5) / n));
+    const double halfCyclesPerSample = 0.5 / n;
+    for (i = 0; i < work.size(); ++i) {
+        const double hump = Oscillator::sine((double(i) + 0.5) * halfCyclesPerSample);
+        work[i] = float(work[i] - scale * hump);
     }
 }
 
