@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,9 @@ public:
     virtual Rectangle contentBounds() const { return {}; }
     // Draws this object's own content in its own coordinates.
     virtual void renderContent(Renderer&) const {}
+    // Changes whenever renderContent would draw something different; renderers key their
+    // cached pictures of this content on it. Zero for an object without content.
+    virtual std::uint64_t contentStamp() const { return 0; }
     // True when a point in own coordinates lies on this object's own content.
     virtual bool hitTestContent(const Point& local) const;
 

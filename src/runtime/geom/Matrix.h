@@ -24,6 +24,20 @@ struct Matrix {
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
     }
 
+    // Sets this to the gradient box of the original drawing API: the gradient square
+    // (-819.2..819.2 on both axes) scaled to width x height, rotated (radians) and moved so that
+    // it covers (tx, ty, width, height).
+    void createGradientBox(double width, double height, double rotationRad = 0, double tx_ = 0,
+                           double ty_ = 0) {
+        double cs = std::cos(rotationRad), sn = std::sin(rotationRad);
+        a = cs * width / 1638.4;
+        b = sn * height / 1638.4;
+        c = -sn * width / 1638.4;
+        d = cs * height / 1638.4;
+        tx = tx_ + width / 2;
+        ty = ty_ + height / 2;
+    }
+
     Point apply(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Point applyDelta(const Point& p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
 

@@ -1,0 +1,341 @@
+#include "runtime/display/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/StampHasher.h"
+
+namespace rt {
+
+namespace {
+
+constexpr int kPhases = 4;                            // sub-pixel positions cached per axis
+constexpr std::size_t kCacheLimit = 192u << 20;       // bytes of cached pictures
+constexpr std::uint64_t kIdleFrames = 90;             // unused this long: dropped
+constexpr double kMaxCachedSide = 4096;
+
+// Multiplier and offset per channel on the unpremultiplied colour of each drawn pixel.
+void applyColorTransform(cairo_surface_t* s, const ColorTransform& ct) {
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    for (int y = 0; y < h; ++y) {
+        auto* row = data + y * stride;
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p;
+            std::memcpy(&p, row + 4 * x, 4);
+            double a = p >> 24;
+            if (a == 0) continue;  // nothing drawn here
+            auto ch = [&](int shift, double mul, double off) {
+                double v = ((p >> shift) & 0xFF) * 255.0 / a;
+                return std::clamp(v * mul + off, 0.0, 255.0);
+            };
+            double r = ch(16, ct.redMultiplier, ct.redOffset);
+            double g = ch(8, ct.greenMultiplier, ct.greenOffset);
+            double b = ch(0, ct.blueMultiplier, ct.blueOffset);
+            double na = std::clamp(a * ct.alphaMultiplier + ct.alphaOffset, 0.0, 255.0);
+            auto pm = [na](double v) { return static_cast<std::uint32_t>(std::lround(v * na / 255)); };
+            std::uint32_t q = (static_cast<std::uint32_t>(std::lround(na)) << 24) | (pm(r) << 16) |
+                              (pm(g) << 8) | pm(b);
+            std::memcpy(row + 4 * x, &q, 4);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
+Rectangle outset(const Rectangle& r, const BitmapFilter::Extent& e) {
+    if (r.isEmpty()) return r;
+    return {r.x - e.left, r.y - e.top, r.width + e.left + e.right, r.height + e.top + e.bottom};
+}
+
+// Whole device pixels covering `r`.
+Rectangle pixelCover(const Rectangle& r) {
+    double l = std::floor(r.x), t = std::floor(r.y);
+    return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
+Rectangle shifted(const Rectangle& r, double dx, double dy) {
+    return {r.x + dx, r.y + dy, r.width, r.height};
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::clearCache() {
+    cache_.clear();
+    cacheBytes_ = 0;
+}
+
+Rectangle Renderer::deviceClip(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+void Renderer::begin(cairo_t* cr, const Matrix& base) {
+    ++frame_;
+    stats_ = {};
+    nodes_.clear();
+    scaleX_ = std::hypot(base.a, base.b);
+    scaleY_ = std::hypot(base.c, base.d);
+    viewport_ = deviceClip(cr);
+}
+
+void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& base) {
+    begin(cr, base);
+    smoothing_ = false;
+    prepare(root, base, false);
+    drawNode(0, cr, 0, 0, viewport_);
+    sweep();
+}
+
+void Renderer::renderOwnSpace(const DisplayObject& root, cairo_t* cr, const Matrix& base,
+                              const ColorTransform& colorTransform, bool smoothing) {
+    begin(cr, base);
+    smoothing_ = smoothing;
+    rootColorTransform_ = colorTransform;
+    prepare(root, base, true);
+    drawNode(0, cr, 0, 0, viewport_);
+    sweep();
+}
+
+std::shared_ptr<BitmapData> Renderer::renderImage(const DisplayObject& root, int pixelWidth,
+                                                  int pixelHeight, const Matrix& base,
+                                                  std::uint32_t background) {
+    auto image = std::make_shared<BitmapData>(pixelWidth, pixelHeight, true, background);
+    cairo_t* cr = cairo_create(image->surface());
+    render(root, cr, base);
+    cairo_destroy(cr);
+    image->markChanged();
+    return image;
+}
+
+std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bool ownSpace) {
+    auto index = static_cast<std::uint32_t>(nodes_.size());
+    nodes_.emplace_back();
+    Node n;
+    n.object = &o;
+    n.matrix = ownSpace ? parent : o.localMatrix().then(parent);
+    n.alpha = ownSpace ? 1.0 : o.alpha();
+    static const std::optional<Rectangle> kNoClip;
+    static const std::vector<std::shared_ptr<BitmapFilter>> kNoFilters;
+    n.colorTransform = ownSpace ? &rootColorTransform_ : &o.colorTransform();
+    n.filters = ownSpace ? &kNoFilters : &o.filters();
+    n.clip = ownSpace ? &kNoClip : &o.clipRect();
+    if (!(ownSpace || o.visible()) || !(n.alpha > 0)) {
+        nodes_[index] = n;
+        return index;
+    }
+    n.drawable = true;
+
+    StampHasher h;
+    Rectangle content = o.contentBounds();
+    n.hasContent = !content.isEmpty();
+    if (n.hasContent) n.bounds = n.matrix.transformRect(content);
+    h.add(o.contentStamp());
+    if (!n.colorTransform->isIdentity()) {
+        const ColorTransform& ct = *n.colorTransform;
+        h.add(ct.redMultiplier).add(ct.greenMultiplier).add(ct.blueMultiplier);
+        h.add(ct.alphaMultiplier).add(ct.redOffset).add(ct.greenOffset).add(ct.blueOffset);
+        h.add(ct.alphaOffset);
+    }
+    bool children = false;
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        int count = c->numChildren();
+        for (int i = 0; i < count; ++i) {
+            const DisplayObject* child = c->getChildAt(i).get();
+            if (!child) continue;
+            std::uint32_t j = prepare(*child, n.matrix, false);
+            const Node& cn = nodes_[j];
+            h.add(child).add(child->x()).add(child->y()).add(child->scaleX());
+            h.add(child->scaleY()).add(child->rotation()).add(cn.alpha).add(cn.key);
+            if (cn.drawable) n.bounds = n.bounds.united(cn.bounds);
+            children = true;
+        }
+    }
+    for (const auto& f : *n.filters) {
+        if (!f) continue;
+        h.add(f->stamp());
+        n.bounds = outset(n.bounds, f->extent(scaleX_, scaleY_));
+    }
+    if (*n.clip) {
+        const Rectangle& r = **n.clip;
+        h.add(r.x).add(r.y).add(r.width).add(r.height);
+        n.bounds = n.bounds.intersection(n.matrix.transformRect(r));
+    }
+    n.key = h.value();
+    n.size = static_cast<std::uint32_t>(nodes_.size()) - index;
+    // A bare bitmap is a blit already; everything else with something to draw can be cached.
+    bool bareBitmap = !children && n.filters->empty() && n.colorTransform->isIdentity() &&
+                      dynamic_cast<const Bitmap*>(&o) != nullptr;
+    n.cacheable = (children || n.hasContent) && !bareBitmap && !n.bounds.isEmpty() &&
+                  n.bounds.width <= kMaxCachedSide && n.bounds.height <= kMaxCachedSide;
+    nodes_[index] = n;
+    return index;
+}
+
+void Renderer::drawNode(std::uint32_t i, cairo_t* cr, double dx, double dy, const Rectangle& clip) {
+    const Node& n = nodes_[i];
+    if (!n.drawable) return;
+    Rectangle painted = shifted(n.bounds, dx, dy);
+    if (painted.intersection(clip).isEmpty()) return;
+    if (n.cacheable && drawCached(i, cr, dx, dy)) return;
+
+    bool group = n.alpha < 1 || !n.colorTransform->isIdentity() || !n.filters->empty();
+    if (!group) return drawBody(i, cr, dx, dy, clip);
+
+    // Filters need the content around the visible part too.
+    BitmapFilter::Extent reach;
+    for (const auto& f : *n.filters) {
+        if (!f) continue;
+        auto e = f->extent(scaleX_, scaleY_);
+        reach.left += e.left, reach.top += e.top, reach.right += e.right,
+            reach.bottom += e.bottom;
+    }
+    Rectangle area = pixelCover(painted.intersection(outset(clip, reach)));
+    if (area.isEmpty()) return;
+    ++stats_.groups;
+    Surface s = rasterise(i, dx - area.x, dy - area.y, static_cast<int>(area.width),
+                          static_cast<int>(area.height));
+    paint(cr, s.get(), area.x, area.y, n.alpha);
+}
+
+Renderer::Surface Renderer::rasterise(std::uint32_t i, double dx, double dy, int width,
+                                      int height) {
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    cairo_t* gc = cairo_create(s.get());
+    drawBody(i, gc, dx, dy, Rectangle(0, 0, width, height));
+    cairo_destroy(gc);
+    finishGroup(nodes_[i], s.get());
+    return s;
+}
+
+void Renderer::finishGroup(const Node& n, cairo_surface_t* s) const {
+    if (!n.colorTransform->isIdentity()) applyColorTransform(s, *n.colorTransform);
+    for (const auto& f : *n.filters)
+        if (f) f->apply(s, scaleX_, scaleY_);
+}
+
+void Renderer::drawBody(std::uint32_t i, cairo_t* cr, double dx, double dy,
+                        const Rectangle& clip) {
+    const Node& n = nodes_[i];
+    Matrix m = n.matrix;
+    m.tx += dx;
+    m.ty += dy;
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    Rectangle inner = clip;
+    bool clipped = n.clip->has_value();
+    if (clipped) {
+        const Rectangle& r = **n.clip;
+        cairo_save(cr);
+        cairo_set_matrix(cr, &cm);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+        inner = clip.intersection(m.transformRect(r));
+    }
+    if (n.hasContent) {
+        cairo_save(cr);
+        cairo_set_matrix(cr, &cm);
+        cr_ = cr;
+        ++stats_.contentDraws;
+        n.object->renderContent(*this);
+        cr_ = nullptr;
+        cairo_restore(cr);
+    }
+    for (std::uint32_t j = i + 1; j < i + n.size; j += nodes_[j].size) drawNode(j, cr, dx, dy, inner);
+    if (clipped) cairo_restore(cr);
+}
+
+bool Renderer::drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy) {
+    const Node& n = nodes_[i];
+    std::uint64_t key = StampHasher().add(n.key).add(n.matrix.a).add(n.matrix.b).add(n.matrix.c)
+                            .add(n.matrix.d).value();
+    CacheEntry& e = cache_[n.object];
+    e.lastUsed = frame_;
+    if (e.owner.expired()) {
+        // New, or the object that had this address has gone.
+        e.owner = n.object->weak_from_this();
+        if (e.owner.expired()) return false;  // not owned by a shared_ptr: cannot tell identity
+        e.key = 0;
+    }
+    if (e.key != key) {
+        cacheBytes_ -= e.bytes;
+        e.bytes = 0;
+        e.variants.clear();
+        e.key = key;
+        e.keyFrame = frame_;
+        return false;
+    }
+    if (e.keyFrame == frame_) return false;  // seen once so far: may be changing every frame
+
+    double tx = n.matrix.tx + dx, ty = n.matrix.ty + dy;
+    double ix = std::floor(tx), iy = std::floor(ty);
+    int px = static_cast<int>(std::lround((tx - ix) * kPhases));
+    int py = static_cast<int>(std::lround((ty - iy) * kPhases));
+    if (px == kPhases) px = 0, ix += 1;
+    if (py == kPhases) py = 0, iy += 1;
+
+    Variant* v = nullptr;
+    for (auto& candidate : e.variants)
+        if (candidate.phaseX == px && candidate.phaseY == py) v = &candidate;
+    if (!v) {
+        double qx = double(px) / kPhases, qy = double(py) / kPhases;
+        // The painted area relative to the object's origin at this phase, one pixel of margin.
+        Rectangle rel = shifted(n.bounds, qx - n.matrix.tx, qy - n.matrix.ty);
+        int left = static_cast<int>(std::floor(rel.x)) - 1;
+        int top = static_cast<int>(std::floor(rel.y)) - 1;
+        int width = static_cast<int>(std::ceil(rel.right())) + 1 - left;
+        int height = static_cast<int>(std::ceil(rel.bottom())) + 1 - top;
+        ++stats_.builds;
+        Surface s = rasterise(i, qx - left - n.matrix.tx, qy - top - n.matrix.ty, width, height);
+        std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+        e.bytes += bytes;
+        cacheBytes_ += bytes;
+        e.variants.push_back({px, py, left, top, std::move(s)});
+        v = &e.variants.back();
+    }
+    ++stats_.blits;
+    paint(cr, v->surface.get(), ix + v->left, iy + v->top, n.alpha);
+    return true;
+}
+
+void Renderer::paint(cairo_t* cr, cairo_surface_t* s, double x, double y, double alpha) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, s, x, y);
+    if (alpha < 1)
+        cairo_paint_with_alpha(cr, alpha);
+    else
+        cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void Renderer::sweep() {
+    bool full = cacheBytes_ > kCacheLimit;
+    if (!full && frame_ % 30 != 0) return;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        const CacheEntry& e = it->second;
+        bool idle = full ? e.lastUsed < frame_ : e.lastUsed + kIdleFrames < frame_;
+        if (idle || e.owner.expired()) {
+            cacheBytes_ -= e.bytes;
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace rt

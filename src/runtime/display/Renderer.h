@@ -1,0 +1,127 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/filters/BitmapFilter.h"
+#include "runtime/geom/ColorTransform.h"
+#include "runtime/geom/Matrix.h"
+#include "runtime/geom/Rectangle.h"
+
+namespace rt {
+
+class BitmapData;
+class DisplayObject;
+class Object;
+
+// Draws a display tree with cairo: children back to front after their parent, through their
+// transforms, with alpha, visibility, colour transforms, filters and clip rectangles.
+//
+// Caching: a subtree (or a shape's or text's own content) that is drawn the same way on two
+// frames in a row is rasterised once into a surface at its device scale and then only blitted,
+// as long as its content, its descendants and its device scale, rotation and skew stay the same
+// (moving it keeps the cache: pictures are kept for four sub-pixel phases per axis). Keep one
+// renderer per output for the caching to pay; a fresh renderer draws everything as vectors.
+class Renderer {
+public:
+    struct Stats {
+        int blits = 0;        // cached pictures drawn
+        int builds = 0;       // cached pictures made
+        int groups = 0;       // uncached group surfaces (alpha, colour transform, filters)
+        int contentDraws = 0; // renderContent calls
+    };
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws `root` as it stands in its parent (own transform, alpha, visibility, colour
+    // transform, filters and clip included) into `cr`; `base` maps the parent's coordinates to
+    // device pixels of `cr`'s target. Whatever is there already stays underneath.
+    void render(const DisplayObject& root, cairo_t* cr, const Matrix& base);
+    // Draws `root` in its own coordinates: its own transform, alpha, visibility, colour
+    // transform, filters and clip play no part; `colorTransform` applies to the whole.
+    // `smoothing` filters the bitmaps drawn.
+    void renderOwnSpace(const DisplayObject& root, cairo_t* cr, const Matrix& base,
+                        const ColorTransform& colorTransform, bool smoothing);
+
+    // A new picture of `root` (drawn as render() does) over a background colour (0xAARRGGBB),
+    // `pixelWidth` x `pixelHeight`, through `base`.
+    std::shared_ptr<BitmapData> renderImage(const DisplayObject& root, int pixelWidth,
+                                            int pixelHeight, const Matrix& base,
+                                            std::uint32_t background = 0xFFFFFFFF);
+
+    // For renderContent: the context to draw into, set to the object's coordinates.
+    cairo_t* context() const { return cr_; }
+    // For renderContent: whether bitmaps should be filtered whatever their own flag.
+    bool smoothing() const { return smoothing_; }
+
+    const Stats& stats() const { return stats_; }
+    std::size_t cacheBytes() const { return cacheBytes_; }
+    void clearCache();
+
+private:
+    struct SurfaceDeleter {
+        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    };
+    using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+    // One visited object of the current frame, in drawing order (pre-order).
+    struct Node {
+        const DisplayObject* object = nullptr;
+        Matrix matrix;         // object -> device
+        Rectangle bounds;      // painted area in device pixels, filters and clips included
+        std::uint64_t key = 0; // how the subtree looks, apart from its own position and alpha
+        double alpha = 1;
+        const ColorTransform* colorTransform = nullptr;
+        const std::vector<std::shared_ptr<BitmapFilter>>* filters = nullptr;
+        const std::optional<Rectangle>* clip = nullptr;
+        std::uint32_t size = 1; // this node and its descendants
+        bool drawable = false;
+        bool hasContent = false;
+        bool cacheable = false;
+    };
+    struct Variant {
+        int phaseX, phaseY;  // quarter pixels
+        int left, top;       // surface origin relative to the object's whole-pixel position
+        Surface surface;
+    };
+    struct CacheEntry {
+        std::weak_ptr<const Object> owner;
+        std::uint64_t key = 0;
+        std::uint64_t keyFrame = 0;  // frame in which `key` was first seen
+        std::uint64_t lastUsed = 0;
+        std::size_t bytes = 0;
+        std::vector<Variant> variants;
+    };
+
+    void begin(cairo_t* cr, const Matrix& base);
+    std::uint32_t prepare(const DisplayObject& object, const Matrix& parent, bool ownSpace);
+    void drawNode(std::uint32_t i, cairo_t* cr, double dx, double dy, const Rectangle& clip);
+    void drawBody(std::uint32_t i, cairo_t* cr, double dx, double dy, const Rectangle& clip);
+    bool drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy);
+    Surface rasterise(std::uint32_t i, double dx, double dy, int width, int height);
+    void finishGroup(const Node& n, cairo_surface_t* s) const;
+    static void paint(cairo_t* cr, cairo_surface_t* s, double x, double y, double alpha);
+    static Rectangle deviceClip(cairo_t* cr);
+    void sweep();
+
+    std::vector<Node> nodes_;
+    std::unordered_map<const DisplayObject*, CacheEntry> cache_;
+    std::size_t cacheBytes_ = 0;
+    std::uint64_t frame_ = 0;
+    cairo_t* cr_ = nullptr;
+    bool smoothing_ = false;
+    double scaleX_ = 1, scaleY_ = 1;
+    Rectangle viewport_;
+    ColorTransform rootColorTransform_;
+    Stats stats_;
+};
+
+}  // namespace rt

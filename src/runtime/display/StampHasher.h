@@ -1,0 +1,25 @@
+#pragma once
+#include <bit>
+#include <cstdint>
+
+namespace rt {
+
+// Mixes numbers into a 64-bit key for render caches (not for security).
+class StampHasher {
+public:
+    StampHasher& add(std::uint64_t v) {
+        h_ ^= v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2);
+        h_ *= 0xFF51AFD7ED558CCDull;
+        h_ ^= h_ >> 33;
+        return *this;
+    }
+    StampHasher& add(double v) { return add(std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v)); }
+    StampHasher& add(const void* p) { return add(static_cast<std::uint64_t>(
+                                          reinterpret_cast<std::uintptr_t>(p))); }
+    std::uint64_t value() const { return h_; }
+
+private:
+    std::uint64_t h_ = 0xCBF29CE484222325ull;
+};
+
+}  // namespace rt

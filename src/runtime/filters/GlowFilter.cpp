@@ -1,0 +1,52 @@
+#include "runtime/filters/GlowFilter.h"
+
+#include <algorithm>
+
+#include "runtime/display/StampHasher.h"
+#include "runtime/filters/GlowComposite.h"
+
+namespace rt {
+
+BitmapFilter::Extent GlowFilter::extent(double scaleX, double scaleY) const {
+    if (inner) return {};
+    return GlowComposite::extent(blurX * scaleX, blurY * scaleY,
+                                 std::max(1, GlowComposite::passesFor(quality)), 0, 0);
+}
+
+void GlowFilter::apply(cairo_surface_t* image, double scaleX, double scaleY) const {
+    GlowComposite::Settings s;
+    s.blurX = blurX * scaleX;
+    s.blurY = blurY * scaleY;
+    s.passes = GlowComposite::passesFor(quality);
+    s.strength = std::max(0.0, strength);
+    s.inner = inner;
+    s.outer = !inner;
+    s.knockout = knockout;
+    float r = ((color >> 16) & 0xFF) / 255.0f, g = ((color >> 8) & 0xFF) / 255.0f,
+          b = (color & 0xFF) / 255.0f;
+    float a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+    for (size_t i = 0; i < s.table.size(); ++i) {
+        float k = a * static_cast<float>(i) / 255.0f;
+        s.table[i] = {r * k, g * k, b * k, k};
+    }
+    GlowComposite::apply(image, s);
+}
+
+std::uint64_t GlowFilter::stamp() const {
+    return StampHasher()
+        .add(std::uint64_t{1})
+        .add(std::uint64_t{color})
+        .add(alpha)
+        .add(blurX)
+        .add(blurY)
+        .add(strength)
+        .add(static_cast<std::uint64_t>(quality))
+        .add(std::uint64_t{inner} * 2 + knockout)
+        .value();
+}
+
+std::shared_ptr<BitmapFilter> GlowFilter::clone() const {
+    return std::make_shared<GlowFilter>(*this);
+}
+
+}  // namespace rt

@@ -1,0 +1,59 @@
+#include "runtime/text/TextEngine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace rt {
+
+TextEngine& TextEngine::instance() {
+    static TextEngine engine;
+    return engine;
+}
+
+TextEngine::TextEngine()
+    : fontMap_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fontMap_)) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context_, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context_, FALSE);
+}
+
+TextEngine::~TextEngine() {
+    g_object_unref(context_);
+    g_object_unref(fontMap_);
+}
+
+std::string TextEngine::family(const std::string& fontName) {
+    static const std::map<std::string, std::string> kDevice = {
+        {"_sans", "DejaVu Sans"},          {"arial", "DejaVu Sans"},
+        {"tahoma", "DejaVu Sans"},         {"verdana", "DejaVu Sans"},
+        {"helvetica", "DejaVu Sans"},      {"trebuchet ms", "DejaVu Sans"},
+        {"_serif", "DejaVu Serif"},        {"times new roman", "DejaVu Serif"},
+        {"times", "DejaVu Serif"},         {"_typewriter", "DejaVu Sans Mono"},
+        {"courier new", "DejaVu Sans Mono"}, {"courier", "DejaVu Sans Mono"},
+    };
+    std::string key = fontName;
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    auto it = kDevice.find(key);
+    if (it != kDevice.end()) return it->second;
+    // Any other family is asked for by name, with the sans face for missing glyphs (arrows).
+    return fontName.empty() ? "DejaVu Sans" : fontName + ",DejaVu Sans";
+}
+
+PangoFontDescription* TextEngine::describe(const TextFormat& f) {
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, family(f.font.value_or("")).c_str());
+    pango_font_description_set_absolute_size(d, std::max(1.0, f.size.value_or(12)) * PANGO_SCALE);
+    pango_font_description_set_weight(d, f.bold.value_or(false) ? PANGO_WEIGHT_BOLD
+                                                                : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(d, f.italic.value_or(false) ? PANGO_STYLE_ITALIC
+                                                                 : PANGO_STYLE_NORMAL);
+    return d;
+}
+
+}  // namespace rt

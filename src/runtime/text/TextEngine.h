@@ -1,0 +1,33 @@
+#pragma once
+#include <pango/pangocairo.h>
+
+#include <string>
+
+#include "runtime/text/TextFormat.h"
+
+namespace rt {
+
+// The one Pango context that every text field lays out with. Layout does not depend on the
+// device scale (no hinting of metrics, unrounded glyph positions), so a field measures the same
+// at any window size and draws crisply when scaled.
+class TextEngine {
+public:
+    static TextEngine& instance();
+    ~TextEngine();
+    TextEngine(const TextEngine&) = delete;
+    TextEngine& operator=(const TextEngine&) = delete;
+
+    PangoContext* context() const { return context_; }
+    // The installed family drawn for a device or named font ("_sans", "Tahoma", ...).
+    static std::string family(const std::string& fontName);
+    // A font description for a complete format (every field set). Free with
+    // pango_font_description_free.
+    static PangoFontDescription* describe(const TextFormat& format);
+
+private:
+    TextEngine();
+    PangoFontMap* fontMap_;
+    PangoContext* context_;
+};
+
+}  // namespace rt

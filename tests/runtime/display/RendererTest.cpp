@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Renderer.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/filters/GlowFilter.h"
+
+namespace {
+
+using rt::make;
+
+std::shared_ptr<rt::Shape> square(std::uint32_t color, double size, double x = 0, double y = 0) {
+    auto s = make<rt::Shape>();
+    s->graphics().beginFill(color);
+    s->graphics().drawRect(0, 0, size, size);
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+// A renderer kept across frames, drawing a root sprite into 100 x 100 pictures.
+class RendererFrames : public testing::Test {
+protected:
+    std::shared_ptr<rt::BitmapData> frame(double scale = 1) {
+        int side = static_cast<int>(100 * scale);
+        return renderer.renderImage(*root, side, side, rt::Matrix::scaling(scale, scale), 0);
+    }
+    rt::Renderer renderer;
+    std::shared_ptr<rt::Sprite> root = make<rt::Sprite>();
+};
+
+TEST_F(RendererFrames, ChildOrderVisibilityAndAlpha) {
+    auto back = square(0xFF0000, 50);
+    auto front = square(0x0000FF, 50, 25, 25);
+    root->addChild(back);
+    root->addChild(front);
+    EXPECT_EQ(frame()->getPixel32(30, 30), 0xFF0000FFu);
+    root->setChildIndex(front.get(), 0);
+    EXPECT_EQ(frame()->getPixel32(30, 30), 0xFFFF0000u);
+    back->setVisible(false);
+    EXPECT_EQ(frame()->getPixel32(30, 30), 0xFF0000FFu);
+    front->setAlpha(0.5);
+    EXPECT_NEAR(static_cast<int>(frame()->getPixel32(30, 30) >> 24), 128, 1);
+    front->setAlpha(0);
+    EXPECT_EQ(frame()->getPixel32(30, 30), 0u);
+}
+
+TEST_F(RendererFrames, GroupAlphaDoesNotShowTheOverlapInside) {
+    // Two overlapping opaque children of a half-transparent sprite: one even layer.
+    auto group = make<rt::Sprite>();
+    group->addChild(square(0xFFFFFF, 40));
+    group->addChild(square(0xFFFFFF, 40, 20, 0));
+    group->setAlpha(0.5);
+    root->addChild(group);
+    auto image = frame();
+    EXPECT_EQ(image->getPixel32(10, 10) >> 24, image->getPixel32(30, 10) >> 24);
+}
+
+TEST_F(RendererFrames, ColourTransformsTintAndOffsetTheSubtree) {
+    auto group = make<rt::Sprite>();
+    group->addChild(square(0x808080, 40));
+    root->addChild(group);
+    rt::ColorTransform flash(1, 1, 1, 1, 50, 50, 50, 0);
+    group->setColorTransform(flash);
+    EXPECT_EQ(frame()->getPixel32(10, 10), 0xFFB2B2B2u);
+    flash = rt::ColorTransform(1, 1, 1, 1, -50, -50, -50, 0);
+    group->setColorTransform(flash);
+    EXPECT_EQ(frame()->getPixel32(10, 10), 0xFF4E4E4Eu);
+    rt::ColorTransform tint;
+    tint.setColor(0xFE45A0);
+    group->setColorTransform(tint);
+    EXPECT_EQ(frame()->getPixel32(10, 10), 0xFFFE45A0u);
+    EXPECT_EQ(frame()->getPixel32(60, 60), 0u);  // outside the drawing: untouched
+}
+
+TEST_F(RendererFrames, ClipRectLimitsTheSubtreeInItsOwnCoordinates) {
+    auto group = make<rt::Sprite>();
+    group->addChild(square(0x00FF00, 100));
+    group->setClipRect(rt::Rectangle(0, 0, 20, 10));
+    group->setScaleX(2);
+    group->setX(10);
+    root->addChild(group);
+    auto image = frame();
+    EXPECT_EQ(image->getPixel32(15, 5), 0xFF00FF00u);
+    EXPECT_EQ(image->getPixel32(49, 9), 0xFF00FF00u);
+    EXPECT_EQ(image->getPixel32(51, 5), 0u);
+    EXPECT_EQ(image->getPixel32(15, 11), 0u);
+    EXPECT_EQ(image->getPixel32(5, 5), 0u);
+}
+
+TEST_F(RendererFrames, UnchangedSubtreesAreBlittedFromTheCache) {
+    auto piece = make<rt::Sprite>();
+    piece->addChild(square(0xFF8409, 20));
+    piece->addChild(square(0x332D2D, 10, 5, 5));
+    root->addChild(piece);
+    auto first = frame();
+    EXPECT_EQ(renderer.stats().blits, 0);  // first sight: drawn as vectors
+    frame();
+    auto third = frame();
+    EXPECT_GT(renderer.stats().blits, 0);
+    EXPECT_EQ(renderer.stats().contentDraws, 0);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(third->getPixel32(x, y), first->getPixel32(x, y));
+}
+
+TEST_F(RendererFrames, CachedPicturesFollowChangesMovesAndScale) {
+    auto piece = make<rt::Sprite>();
+    auto body = square(0xFF8409, 20);
+    piece->addChild(body);
+    root->addChild(piece);
+    for (int i = 0; i < 3; ++i) frame();
+
+    // A redraw of a shape deep inside shows at once.
+    body->graphics().clear();
+    body->graphics().beginFill(0x09CEFF);
+    body->graphics().drawRect(0, 0, 20, 20);
+    EXPECT_EQ(frame()->getPixel32(10, 10), 0xFF09CEFFu);
+
+    // A move keeps the cached picture and draws it at the new place.
+    for (int i = 0; i < 3; ++i) frame();
+    piece->setX(50);
+    auto moved = frame();
+    EXPECT_EQ(moved->getPixel32(60, 10), 0xFF09CEFFu);
+    EXPECT_EQ(moved->getPixel32(10, 10), 0u);
+    EXPECT_EQ(renderer.stats().contentDraws, 0);
+
+    // A moved child inside changes the subtree, and so its picture.
+    body->setY(40);
+    EXPECT_EQ(frame()->getPixel32(60, 50), 0xFF09CEFFu);
+
+    // At twice the scale the picture is made again at that size, with sharp edges.
+    for (int i = 0; i < 3; ++i) frame(2);
+    auto big = frame(2);
+    EXPECT_EQ(big->getPixel32(100, 80), 0xFF09CEFFu);
+    EXPECT_EQ(big->getPixel32(139, 119), 0xFF09CEFFu);
+    EXPECT_EQ(big->getPixel32(140, 120), 0u);
+}
+
+TEST_F(RendererFrames, CachedPicturesKeepSubPixelPositions) {
+    auto piece = square(0xFFFFFF, 10);
+    root->addChild(piece);
+    piece->setX(10.5);
+    for (int i = 0; i < 3; ++i) frame();
+    auto image = frame();
+    EXPECT_GT(renderer.stats().blits, 0);
+    // Half covered pixels at both vertical edges, as the vector drawing has them.
+    EXPECT_NEAR(static_cast<int>(image->getPixel32(10, 5) >> 24), 128, 2);
+    EXPECT_NEAR(static_cast<int>(image->getPixel32(20, 5) >> 24), 128, 2);
+    EXPECT_EQ(image->getPixel32(15, 5) >> 24, 255u);
+}
+
+TEST_F(RendererFrames, ReleasedObjectsLeaveTheCache) {
+    {
+        auto piece = make<rt::Sprite>();
+        piece->addChild(square(0xFFFFFF, 50));
+        root->addChild(piece);
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_GT(renderer.cacheBytes(), 0u);
+        root->removeChild(piece.get());
+    }
+    for (int i = 0; i < 150; ++i) frame();  // idle pictures go within a few seconds
+    EXPECT_EQ(renderer.cacheBytes(), 0u);
+}
+
+TEST_F(RendererFrames, FilteredSubtreesCacheTheirGlow) {
+    auto piece = square(0x000000, 20, 40, 40);
+    piece->setFilters({make<rt::GlowFilter>(0xFFFFFF, 1, 8, 8, 2)});
+    root->addChild(piece);
+    auto first = frame();
+    for (int i = 0; i < 3; ++i) frame();
+    auto later = frame();
+    EXPECT_GT(later->getPixel32(38, 50) >> 24, 100u);  // glow outside the left edge
+    EXPECT_EQ(later->getPixel32(38, 50), first->getPixel32(38, 50));
+    piece->setFilters({});
+    EXPECT_EQ(frame()->getPixel32(38, 50), 0u);
+}
+
+}  // namespace
