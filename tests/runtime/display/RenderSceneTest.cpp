@@ -2,18 +2,12 @@
 
 #include <cstdlib>
 
-#include "runtime/display/Bitmap.h"
+#include "platform/headless/TestScene.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Renderer.h"
-#include "runtime/display/Shape.h"
-#include "runtime/display/Sprite.h"
-#include "runtime/filters/GlowFilter.h"
-#include "runtime/text/TextField.h"
 #include "support/HeadlessFixture.h"
 
 namespace {
-
-using rt::make;
 
 // Channels of an unpremultiplied 0xAARRGGBB pixel.
 int red(std::uint32_t p) { return (p >> 16) & 0xFF; }
@@ -26,90 +20,13 @@ bool near(std::uint32_t p, std::uint32_t rgb, int tolerance = 12) {
            std::abs(blue(p) - blue(rgb)) <= tolerance;
 }
 
-// A stage with one of each kind of drawing the game uses: a floor, a gradient rounded tile with
-// an outline, a radial ball, text with arrows, a tinted piece, a glowing piece, a half-transparent
-// overlay, a clipped piece and a scaled bitmap.
+// The test scene on the stage, drawn by one renderer kept across pictures.
 class RenderScene : public HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        auto floor = make<rt::Shape>();
-        floor->graphics().beginFill(0xF3E3C3);
-        floor->graphics().drawRect(0, 0, 700, 510);
-        stage().addChild(floor);
-
-        auto tile = make<rt::Shape>();
-        rt::Matrix box;
-        box.createGradientBox(120, 80, 0, 20, 20);
-        tile->graphics().lineStyle(2, 0x2B1D12);
-        tile->graphics().beginGradientFill(rt::GradientType::Linear, {0xFF0000, 0x0000FF},
-                                           {1, 1}, {0, 255}, box);
-        tile->graphics().drawRoundRect(20, 20, 120, 80, 24);
-        tile->graphics().endFill();
-        stage().addChild(tile);
-
-        auto ball = make<rt::Shape>();
-        rt::Matrix ballBox;
-        ballBox.createGradientBox(80, 80, 0, -40, -40);
-        ball->graphics().beginGradientFill(rt::GradientType::Radial, {0xFFFFFF, 0x1A1A1A},
-                                           {1, 1}, {0, 255}, ballBox);
-        ball->graphics().drawCircle(0, 0, 40);
-        ball->setX(220);
-        ball->setY(60);
-        stage().addChild(ball);
-
-        text_ = make<rt::TextField>();
-        text_->setDefaultTextFormat(rt::TextFormat("_sans", 22, 0x1B3A6B, true));
-        text_->setAutoSize(rt::TextFieldAutoSize::Left);
-        text_->setText("Keys \u2191\u2190\u2193\u2192");
-        text_->setX(300);
-        text_->setY(30);
-        stage().addChild(text_);
-
-        auto tinted = make<rt::Sprite>();
-        auto white = make<rt::Shape>();
-        white->graphics().beginFill(0xFFFFFF);
-        white->graphics().drawRect(0, 0, 60, 60);
-        tinted->addChild(white);
-        rt::ColorTransform tint;
-        tint.setColor(0x35DE28);
-        tinted->setColorTransform(tint);
-        tinted->setX(20);
-        tinted->setY(150);
-        stage().addChild(tinted);
-
-        auto glowing = make<rt::Shape>();
-        glowing->graphics().beginFill(0x332D2D);
-        glowing->graphics().drawRect(0, 0, 60, 60);
-        glowing->setFilters({make<rt::GlowFilter>(0xFF9900, 1, 10, 10, 2)});
-        glowing->setX(140);
-        glowing->setY(150);
-        stage().addChild(glowing);
-
-        auto overlay = make<rt::Shape>();
-        overlay->graphics().beginFill(0x000000);
-        overlay->graphics().drawRect(0, 0, 80, 80);
-        overlay->setAlpha(0.5);
-        overlay->setX(260);
-        overlay->setY(140);
-        stage().addChild(overlay);
-
-        auto clipped = make<rt::Shape>();
-        clipped->graphics().beginFill(0xA506F0);
-        clipped->graphics().drawCircle(0, 0, 50);
-        clipped->setClipRect(rt::Rectangle(-50, -50, 100, 50));  // top half only
-        clipped->setX(430);
-        clipped->setY(200);
-        stage().addChild(clipped);
-
-        auto pixels = std::make_shared<rt::BitmapData>(4, 4, false, 0xFF09CEFF);
-        pixels->fillRect({0, 0, 2, 2}, 0xFFFE45A0);
-        auto bitmap = make<rt::Bitmap>(pixels);
-        bitmap->setScaleX(10);
-        bitmap->setScaleY(10);
-        bitmap->setX(520);
-        bitmap->setY(150);
-        stage().addChild(bitmap);
+        stage().addChild(scene_.root());
+        text_ = scene_.caption();
     }
 
     std::shared_ptr<rt::BitmapData> draw(double scale) {
@@ -118,6 +35,7 @@ protected:
                                      rt::Matrix::scaling(scale, scale));
     }
 
+    headless::TestScene scene_;
     rt::Renderer renderer_;
     std::shared_ptr<rt::TextField> text_;
 };
