@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/display/Library.h"
+#include "runtime/filters/GlowFilter.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
@@ -18,7 +19,10 @@ AbstractPlayer::AbstractPlayer(const std::shared_ptr<Game>& game,
       itemClasses_(std::move(itemClasses)),
       actionValue_(actionValue),
       answerTime_(answerTime) {
-    if (rt::Library::has("aimMC")) aimMc = rt::Library::create("aimMC");
+    if (rt::Library::has("aimMC")) {
+        aimMc = rt::Library::create("aimMC");
+        aimMc->setFilters({std::make_shared<rt::GlowFilter>(0xFFFFFF)});
+    }
 }
 
 AbstractPlayer::~AbstractPlayer() = default;

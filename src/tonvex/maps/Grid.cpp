@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "runtime/display/Shape.h"
 #include "tonvex/TonvexConst.h"
+#include "tonvex/gameengine/AbstractPlayer.h"
+#include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/robot/Tool.h"
 
 namespace tonvex {
@@ -41,6 +44,30 @@ void Grid::deleRobot(const std::shared_ptr<AbstractRobot>& robot) {
 void Grid::deleItem() {
     box.reset();
     bomb.reset();
+}
+
+void Grid::paint(const std::shared_ptr<AbstractPlayer>& player) {
+    if (!player || curPaintedPlayer() == player) return;
+    if (!paintSquare_) {
+        paintSquare_ = std::make_shared<rt::Shape>();
+        paintSquare_->setX(x);
+        paintSquare_->setY(y);
+        auto run = game_.lock();
+        if (run && run->bgContainer) run->bgContainer->addChild(paintSquare_);
+    }
+    rt::Graphics& g = paintSquare_->graphics();
+    g.clear();
+    g.beginFill(player->paintColor(), 0.8);
+    g.drawRect(0, 0, TonvexConst::GRID_WIDTH, TonvexConst::GRID_WIDTH);
+    g.endFill();
+    curPaintedPlayer_ = player;
+}
+
+void Grid::clearPaint() {
+    if (!paintSquare_) return;
+    if (auto* parent = paintSquare_->parent()) parent->removeChild(paintSquare_.get());
+    paintSquare_.reset();
+    curPaintedPlayer_.reset();
 }
 
 void Grid::dispose() {

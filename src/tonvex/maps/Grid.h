@@ -8,6 +8,10 @@
 #include "tonvex/maps/platform/AbstractPlatForm.h"
 #include "tonvex/maps/platform/Tractor.h"
 
+namespace rt {
+class Shape;
+}
+
 namespace tonvex {
 
 class AbstractPlayer;
@@ -62,6 +66,13 @@ public:
     void deleItem();
     void deleTramcar() { tramcar.reset(); }
 
+    // Covers the cell in the player's paint colour: a 30 x 30 square at alpha 0.8 on the run's
+    // background layer, made on first use. The same player again draws nothing; another player
+    // recolours the square.
+    void paint(const std::shared_ptr<AbstractPlayer>& player);
+    // Takes the square off the background layer and forgets the painter.
+    void clearPaint();
+
     std::shared_ptr<AbstractPlayer> curPaintedPlayer() const { return curPaintedPlayer_.lock(); }
 
     // Disposes the box, floor tile, item and cart; bombs and robots belong to others.
@@ -71,6 +82,7 @@ private:
     std::weak_ptr<Game> game_;
     std::vector<std::shared_ptr<AbstractRobot>> robots_;
     std::weak_ptr<AbstractPlayer> curPaintedPlayer_;
+    std::shared_ptr<rt::Shape> paintSquare_;
 };
 
 using GridPtr = std::shared_ptr<Grid>;

@@ -283,6 +283,13 @@ void Map::blockNode(int x, int y, bool blocked) {
     if (Node* n = node(x, y)) n->isBlock = blocked;
 }
 
+void Map::clearPlayerPaintedGrid(const std::shared_ptr<AbstractPlayer>& player) {
+    if (!player) return;
+    for (auto& column : mapArr)
+        for (auto& grid : column)
+            if (grid->curPaintedPlayer() == player) grid->clearPaint();
+}
+
 void Map::setNull(int x, int y, double value) {
     if (Grid* g = cell(x, y)) g->allNull = value;
 }

@@ -85,6 +85,8 @@ public:
     void setNodeCost(int x, int y, double factor);
     void setNodeDirection(int x, int y, const std::string& direction);
     void blockNode(int x, int y, bool blocked);
+    // Clears the paint of every cell painted by the player; other players' paint stays.
+    void clearPlayerPaintedGrid(const std::shared_ptr<AbstractPlayer>& player);
     void setNull(int x, int y, double value);
     void setFixedBox(int x, int y, double value);
     void setFixedBoxMc(int x, int y, int value);

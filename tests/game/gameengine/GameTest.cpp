@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "runtime/display/Library.h"
+#include "runtime/filters/GlowFilter.h"
 #include "tonvex/gameengine/AIPlayer.h"
 #include "tonvex/gameengine/PersonPlayer.h"
 
@@ -112,4 +114,18 @@ TEST(Players, ClearPointKeepsLivesAndTotal) {
     EXPECT_EQ(player.levelPoint(), 0);
     EXPECT_EQ(player.life(), 3);
     EXPECT_EQ(player.totalPoint(), 4200);
+}
+
+TEST(Players, AimMarkerGlowsWhite) {
+    rt::Library::registerSymbol("aimMC", [] { return std::make_shared<rt::Sprite>(); });
+    auto game = std::make_shared<Game>();
+    AIPlayer ai(game, {}, "normal");
+    ASSERT_TRUE(ai.aimMc);
+    ASSERT_EQ(ai.aimMc->filters().size(), 1u);
+    auto glow = std::dynamic_pointer_cast<rt::GlowFilter>(ai.aimMc->filters()[0]);
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->color, 0xFFFFFFu);
+    PersonPlayer other(game, {}, "normal");
+    EXPECT_NE(other.aimMc, ai.aimMc);  // each player has its own marker
+    rt::Library::unregisterSymbol("aimMC");
 }
