@@ -1,5 +1,6 @@
 // Writes every synthesised sound as a WAV file and prints a measurement table, so the sounds can
-// be listened to and checked (length, peak, DC, loudness, loop joint) outside the game.
+// be listened to and checked (length, peak, DC, loudness, loop joint) outside the game. "joint"
+// is the step from the last sample to the first; "nearby" the largest step within 10 ms of it.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     art::sound::Catalogue catalogue;
     std::printf("%-20s %-6s %8s %8s %9s %8s %8s %8s %7s\n", "name", "kind", "seconds", "peak dB",
-                "dc", "rms dB", "joint", "maxstep", "ms");
+                "dc", "rms dB", "joint", "nearby", "ms");
     double totalMs = 0.0;
     for (const auto& recipe : art::sound::Catalogue::recipes()) {
         const auto start = Clock::now();
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
                            : recipe.kind == art::sound::SoundRecipe::Kind::Jingle  ? "jingle"
                                                                                    : "effect";
         std::printf("%-20s %-6s %8.3f %8.2f %9.6f %8.2f %8d %8d %7.2f\n", recipe.name, kind,
-                    m.seconds, m.peakDb, m.dcOffset, m.rmsDb, m.wrapStep, m.maxStep, ms);
+                    m.seconds, m.peakDb, m.dcOffset, m.rmsDb, m.wrapStep, m.nearWrapMaxStep, ms);
         if (!art::sound::WavFile::write(folder / (std::string(recipe.name) + ".wav"), pcm->samples,
                                         pcm->channels, pcm->sampleRate)) {
             std::fprintf(stderr, "cannot write %s\n", recipe.name);
