@@ -1,0 +1,23 @@
+#include "framework/direvaruzi/DirevAruziServices.h"
+
+#include "framework/direvaruzi/LocalPortalServices.h"
+
+namespace direvaruzi {
+
+namespace {
+std::shared_ptr<DirevAruziServices>& slot() {
+    static std::shared_ptr<DirevAruziServices> s;
+    return s;
+}
+}  // namespace
+
+std::shared_ptr<DirevAruziServices> DirevAruziServices::getInstance() {
+    if (!slot()) slot() = std::make_shared<LocalPortalServices>();
+    return slot();
+}
+
+void DirevAruziServices::install(std::shared_ptr<DirevAruziServices> services) {
+    slot() = std::move(services);
+}
+
+}  // namespace direvaruzi
