@@ -1,5 +1,7 @@
 #include "art/ArtSymbols.h"
 
+#include "art/robots/RobotArt.h"
+
 namespace art {
 
 void registerSymbols() {
@@ -7,6 +9,7 @@ void registerSymbols() {
     if (done) return;
     done = true;
     // Families register here as they are drawn.
+    RobotArt::registerSymbols();
 }
 
 }  // namespace art

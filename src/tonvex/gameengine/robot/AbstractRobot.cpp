@@ -136,6 +136,7 @@ void AbstractRobot::updateRobotPosition() {
     if (auto c = positionChangeEngine_) c->execute();
     if (GameModel::gameMode() == GameModeConst::PAINTING_MODE && m && !m->isOutofScene(x, y)) {
         if (auto p = player()) {
+            m->getGrid(x, y)->paint(p);
             model->paintedNum = m->getPaintedNum(p);
             p->scoreData(model->paintedNum);
         }

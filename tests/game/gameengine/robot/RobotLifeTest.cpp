@@ -5,6 +5,8 @@
 
 #include "game/gameengine/robot/RobotBoard.h"
 #include "runtime/events/KeyboardEvent.h"
+#include "tonvex/GameModel.h"
+#include "tonvex/gameengine/gamemode/GameModeConst.h"
 
 namespace {
 
@@ -132,6 +134,28 @@ TEST_F(RobotLifeTest, DisposeLeavesNoListenerOrSchedulerEntry) {
     madeRobots.clear();
     players.clear();
     EXPECT_TRUE(watch.expired());
+}
+
+// Painting: every robot paints its start cell when made, then each cell its centre enters; a
+// cell already in its colour is not counted twice, and the count is the player's score.
+TEST_F(RobotLifeTest, PaintingModePaintsTheCellsEntered) {
+    tonvex::GameModel::gameMode(tonvex::GameModeConst::PAINTING_MODE);
+    auto r = person({1, 1});
+    auto ai = computer({5, 1}, 2);
+    EXPECT_EQ(r->model->paintedNum, 1);
+    EXPECT_EQ(ai->model->paintedNum, 1);
+    EXPECT_EQ(players[0]->scoreData(), 1);
+    runtime().keyDown(RIGHT);
+    frames(12);
+    runtime().keyUp(RIGHT);
+    runtime().keyDown(LEFT);
+    frames(12);
+    runtime().keyUp(LEFT);
+    EXPECT_EQ(r->model->currentX, 1);
+    EXPECT_EQ(r->model->paintedNum, 3) << "columns 1 to 3, each once";
+    EXPECT_EQ(players[0]->scoreData(), 3);
+    EXPECT_EQ(game->map->getGrid(2, 1)->curPaintedPlayer(), players[0]);
+    tonvex::GameModel::gameMode(tonvex::GameModeConst::ARCADE_MODE);
 }
 
 TEST_F(RobotLifeTest, StatSettersAddAndHalfTheCoinsGo) {

@@ -1,0 +1,398 @@
+#include "art/robots/RobotArt.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <functional>
+
+#include "art/robots/RobotPainter.h"
+#include "runtime/display/Library.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Timeline.h"
+
+namespace art {
+
+namespace {
+
+using Facing = RobotPainter::Facing;
+using Placement = rt::Timeline::Placement;
+using Action = rt::Timeline::FrameAction;
+
+struct View {
+    Facing facing;
+    bool mirrored;  // the left facing is the right one flipped about the cell's middle
+};
+
+View viewOf(const std::string& facing) {
+    if (facing == "_Up") return {Facing::Up, false};
+    if (facing == "_Left") return {Facing::Side, true};
+    if (facing == "_Right") return {Facing::Side, false};
+    return {Facing::Down, false};
+}
+
+const rt::Matrix MIRROR{-1, 0, 0, 1, 30, 0};
+
+rt::Matrix at(const View& v, rt::Matrix m) { return v.mirrored ? m.then(MIRROR) : m; }
+rt::Matrix moved(double x, double y) { return rt::Matrix::translation(x, y); }
+// Scales about the point (cx, cy).
+rt::Matrix scaledAbout(double sx, double sy, double cx, double cy) {
+    return {sx, 0, 0, sy, cx * (1 - sx), cy * (1 - sy)};
+}
+
+rt::ChildFactory drawn(std::function<void(rt::Graphics&)> paint) {
+    return rt::ChildFactory([paint = std::move(paint)] {
+        auto shape = std::make_shared<rt::Shape>();
+        paint(shape->graphics());
+        return shape;
+    });
+}
+
+rt::ChildFactory anchor() {
+    return rt::ChildFactory([] { return std::make_shared<rt::Sprite>(); });
+}
+
+rt::ChildFactory clipOf(std::shared_ptr<const rt::Timeline> timeline) {
+    return rt::ChildFactory([timeline] { return std::make_shared<rt::MovieClip>(timeline); });
+}
+
+Placement placed(std::string name, const rt::ChildFactory& f, int depth, rt::Matrix m = {},
+                 rt::ColorTransform ct = {}) {
+    return Placement{std::move(name), f, depth, m, ct};
+}
+
+// --- shared parts, one timeline per character and view, shared by every clip that uses it
+
+std::shared_ptr<const rt::Timeline> clothesTimeline(int robot, Facing facing) {
+    auto tl = std::make_shared<rt::Timeline>(RobotPainter::CLOTHES);
+    for (int cloth = 0; cloth < RobotPainter::CLOTHES; ++cloth) {
+        tl->place(cloth + 1, placed("", drawn([robot, facing, cloth](rt::Graphics& g) {
+                                  RobotPainter::paintBody(g, {robot, facing, cloth});
+                              }),
+                              0));
+    }
+    tl->action(1, Action::stop());
+    return tl;
+}
+
+std::shared_ptr<const rt::Timeline> footTimeline(int robot, Facing facing) {
+    auto tl = std::make_shared<rt::Timeline>(2);
+    for (int kick = 0; kick < 2; ++kick) {
+        tl->place(kick + 1, placed("", drawn([robot, facing, kick](rt::Graphics& g) {
+                                 RobotPainter::paintFoot(g, robot, facing, kick == 1);
+                             }),
+                             0));
+    }
+    tl->action(1, Action::stop());
+    return tl;
+}
+
+const rt::ChildFactory& shadow() {
+    static const rt::ChildFactory f = drawn([](rt::Graphics& g) { RobotPainter::paintShadow(g); });
+    return f;
+}
+
+// The parts of one character seen from one side, made once.
+struct Parts {
+    rt::ChildFactory clothes, foot;
+};
+
+const Parts& partsOf(int robot, Facing facing) {
+    static std::vector<Parts> cache(RobotPainter::CHARACTERS * 3);
+    Parts& p = cache[static_cast<std::size_t>(robot * 3 + static_cast<int>(facing))];
+    if (!p.clothes) {
+        p.clothes = clipOf(clothesTimeline(robot, facing));
+        p.foot = clipOf(footTimeline(robot, facing));
+    }
+    return p;
+}
+
+// Depths of the body clips' children.
+enum Depth { SHADOW, RIDE_BACK, LEFT_FOOT, RIGHT_FOOT, BODY, RIDE_FRONT, EFFECT, HAND, HAND2 };
+
+constexpr double WALK_BOB = 0.8;
+
+void placeAnchors(rt::Timeline& tl, int frame, const View& v, double lift, bool hand, bool hand2) {
+    auto anchorAt = [&](RobotPainter::Anchor a) {
+        const double x = v.mirrored ? 30 - a.x : a.x;
+        return moved(x, a.y - lift);
+    };
+    static const rt::ChildFactory handAnchor = anchor();
+    static const rt::ChildFactory offHandAnchor = anchor();
+    if (hand) tl.place(frame, placed("hand", handAnchor, HAND, anchorAt(RobotPainter::hand(v.facing))));
+    if (hand2)
+        tl.place(frame, placed("hand2", offHandAnchor, HAND2, anchorAt(RobotPainter::offHand(v.facing))));
+}
+
+// The robot standing or walking: feet, body and the two hand anchors.
+void placeWalker(rt::Timeline& tl, int frame, int robot, const View& v, int pose) {
+    const Parts& parts = partsOf(robot, v.facing);
+    tl.place(frame, placed("", shadow(), SHADOW, at(v, {})));
+    for (bool right : {false, true}) {
+        const auto f = RobotPainter::foot(v.facing, right, pose);
+        tl.place(frame, placed(right ? "rightfoot" : "leftfoot", parts.foot,
+                               right ? RIGHT_FOOT : LEFT_FOOT, at(v, moved(f.x, f.y))));
+    }
+    const double bob = pose ? WALK_BOB : 0;
+    tl.place(frame, placed("bodyMc", parts.clothes, BODY, at(v, moved(0, -bob))));
+    placeAnchors(tl, frame, v, bob, true, true);
+}
+
+std::shared_ptr<const rt::Timeline> walkTimeline(int robot, const View& v) {
+    auto tl = std::make_shared<rt::Timeline>(2);
+    for (int pose = 0; pose < 2; ++pose) placeWalker(*tl, pose + 1, robot, v, pose);
+    return tl;
+}
+
+// --- the knock-out: a flash and a shake, the robot squashed down, stars, then a puff of smoke.
+
+const rt::ChildFactory& stars() {
+    static const rt::ChildFactory f = drawn([](rt::Graphics& g) {
+        g.lineStyle(1, 0xa07800);
+        for (int i = 0; i < 3; ++i) {
+            const double a = i * 2.0944, cx = std::cos(a) * 7, cy = std::sin(a) * 2.5;
+            g.beginFill(0xffe066);
+            g.moveTo(cx, cy - 2.2);
+            g.lineTo(cx + 0.7, cy - 0.6);
+            g.lineTo(cx + 2.2, cy - 0.5);
+            g.lineTo(cx + 1, cy + 0.6);
+            g.lineTo(cx + 1.4, cy + 2.2);
+            g.lineTo(cx, cy + 1.3);
+            g.lineTo(cx - 1.4, cy + 2.2);
+            g.lineTo(cx - 1, cy + 0.6);
+            g.lineTo(cx - 2.2, cy - 0.5);
+            g.lineTo(cx - 0.7, cy - 0.6);
+            g.lineTo(cx, cy - 2.2);
+            g.endFill();
+        }
+    });
+    return f;
+}
+
+const rt::ChildFactory& smoke() {
+    static const rt::ChildFactory f = drawn([](rt::Graphics& g) {
+        // one fill per puff: overlapping shapes in one fill would cut holes
+        g.lineStyle(1, 0x8d99ae);
+        for (const auto& [x, y, r] : {std::array<double, 3>{10, 20, 5}, {20, 20, 5}, {15, 16, 6},
+                                      {15, 22, 5}}) {
+            g.beginFill(0xedf2f4);
+            g.drawCircle(x, y, r);
+            g.endFill();
+        }
+        g.lineStyle();
+        g.beginFill(0xffffff, 0.8);
+        g.drawCircle(13, 14.5, 2);
+        g.endFill();
+    });
+    return f;
+}
+
+constexpr int DEAD_FRAMES = 24;
+
+std::shared_ptr<const rt::Timeline> deadTimeline(int robot) {
+    auto tl = std::make_shared<rt::Timeline>(DEAD_FRAMES);
+    const View v{Facing::Down, false};
+    const Parts& parts = partsOf(robot, v.facing);
+    const rt::ColorTransform flash(1, 1, 1, 1, 140, 140, 140, 0);
+    for (int frame = 1; frame <= 16; ++frame) tl->place(frame, placed("", shadow(), SHADOW));
+    for (int frame = 1; frame <= 14; ++frame) {
+        for (bool right : {false, true}) {
+            const auto f = RobotPainter::foot(v.facing, right, 0);
+            tl->place(frame, placed(right ? "rightfoot" : "leftfoot", parts.foot,
+                                    right ? RIGHT_FOOT : LEFT_FOOT, moved(f.x, f.y)));
+        }
+        rt::Matrix m;
+        rt::ColorTransform ct;
+        if (frame <= 6) {
+            m = moved(frame % 2 ? -1 : 1, 0);
+            if (frame % 2) ct = flash;
+        } else {
+            const double squash = 1 - 0.6 * (frame - 6) / 8.0;
+            m = scaledAbout(1 + (1 - squash) * 0.3, squash, 15, 26);
+        }
+        tl->place(frame, placed("bodyMc", parts.clothes, BODY, m, ct));
+    }
+    for (int frame = 5; frame <= 16; ++frame) {
+        const double turn = (frame - 5) * 30.0;
+        tl->place(frame, placed("", stars(), EFFECT,
+                                rt::Matrix::fromTransform(15, 4 + (frame > 6 ? 6 : 0), 1, 1, turn)));
+    }
+    for (int frame = 13; frame <= DEAD_FRAMES; ++frame) {
+        const double t = (frame - 13) / double(DEAD_FRAMES - 13);
+        rt::ColorTransform fade(1, 1, 1, 1 - t * 0.9);
+        tl->place(frame, placed("", smoke(), EFFECT + 1, scaledAbout(0.5 + t, 0.5 + t, 15, 20), fade));
+    }
+    tl->action(DEAD_FRAMES, Action::stop());
+    return tl;
+}
+
+// --- rides. The rider sits on the ride: no feet; only the motorcycle leaves the shield hand.
+
+const rt::ChildFactory& ridePart(const std::string& ride, Facing facing, int pose, bool front) {
+    static std::map<std::string, rt::ChildFactory> cache;
+    const std::string key = ride + std::to_string(static_cast<int>(facing)) +
+                            std::to_string(pose) + (front ? "f" : "b");
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        it = cache.emplace(key, drawn([=](rt::Graphics& g) {
+                         RobotPainter::paintRide(g, ride, facing, pose, front);
+                     })).first;
+    }
+    return it->second;
+}
+
+// One picture of the ride and its rider; `lift` raises the whole group (hops and jumps).
+void placeRider(rt::Timeline& tl, int frame, int robot, const std::string& ride, const View& v,
+                int pose, double lift, double scale = 1, rt::ColorTransform rideTint = {}) {
+    const Parts& parts = partsOf(robot, v.facing);
+    const rt::Matrix group = scaledAbout(scale, scale, 15, 26).then(moved(0, -lift));
+    tl.place(frame, placed("", shadow(), SHADOW, at(v, {})));
+    tl.place(frame, placed("", ridePart(ride, v.facing, pose, false), RIDE_BACK, at(v, group), rideTint));
+    const double seat = RobotPainter::riderLift(ride) + (pose ? WALK_BOB : 0);
+    tl.place(frame, placed("bodyMc", parts.clothes, BODY, at(v, moved(0, -seat).then(group))));
+    tl.place(frame, placed("", ridePart(ride, v.facing, pose, true), RIDE_FRONT, at(v, group), rideTint));
+    placeAnchors(tl, frame, v, seat + lift, false, ride == "_Plane");
+}
+
+// The crash of a ride: it flashes, shakes and goes up in smoke while the rider drops to the floor.
+void placeCrash(rt::Timeline& tl, int first, int robot, const std::string& ride, const View& v) {
+    constexpr int CRASH_FRAMES = 10;
+    const rt::ColorTransform flash(1, 1, 1, 1, 150, 150, 150, 0);
+    const Parts& parts = partsOf(robot, v.facing);
+    tl.label(first, "dead");
+    for (int i = 0; i < CRASH_FRAMES; ++i) {
+        const int frame = first + i;
+        tl.place(frame, placed("", shadow(), SHADOW, at(v, {})));
+        if (i < 6) {
+            const rt::Matrix shake = moved(i % 2 ? 1 : -1, 0);
+            const rt::ColorTransform ct = i % 2 ? rt::ColorTransform() : flash;
+            tl.place(frame, placed("", ridePart(ride, v.facing, 0, false), RIDE_BACK, at(v, shake), ct));
+            tl.place(frame, placed("", ridePart(ride, v.facing, 0, true), RIDE_FRONT, at(v, shake), ct));
+        }
+        const double seat = RobotPainter::riderLift(ride) * (1 - i / double(CRASH_FRAMES - 1));
+        tl.place(frame, placed("bodyMc", parts.clothes, BODY, at(v, moved(0, -seat))));
+        if (i >= 4) {
+            const double t = (i - 4) / 5.0;
+            tl.place(frame, placed("", smoke(), EFFECT, scaledAbout(0.6 + t * 0.6, 0.6 + t * 0.6, 15, 22),
+                                   rt::ColorTransform(1, 1, 1, 1 - t * 0.8)));
+        }
+    }
+    tl.action(first + CRASH_FRAMES - 1, Action::stop());
+}
+
+std::shared_ptr<const rt::Timeline> rideTimeline(int robot, const std::string& ride, const View& v) {
+    auto tl = std::make_shared<rt::Timeline>(1);
+    if (ride != "_Frog") {
+        placeRider(*tl, 1, robot, ride, v, 0, 0);
+        placeRider(*tl, 2, robot, ride, v, 1, 0);
+        // frame 3 never shows: the ride keeps going round its two poses
+        placeRider(*tl, 3, robot, ride, v, 0, 0);
+        tl->action(3, Action::code([](rt::MovieClip& c) { c.gotoAndPlay(1); }));
+        placeCrash(*tl, 4, robot, ride, v);
+        return tl;
+    }
+    // the hop: crouch, spring up, land
+    for (int frame = 1; frame <= RobotArt::FROG_HOP_END; ++frame) {
+        const bool crouched = (frame >= 2 && frame <= 4) || frame >= 13;
+        const double lift = frame >= 5 && frame <= 12 ? 5 * std::sin((frame - 4) / 9.0 * M_PI) : 0;
+        placeRider(*tl, frame, robot, ride, v, crouched ? 1 : 0, lift);
+    }
+    for (int frame = RobotArt::FROG_HOP_END + 1; frame < RobotArt::FROG_JUMP_START; ++frame)
+        placeRider(*tl, frame, robot, ride, v, 0, 0);
+    tl->action(RobotArt::FROG_JUMP_START - 1, Action::code([](rt::MovieClip& c) { c.gotoAndStop(1); }));
+    // the jump over a cell: a high arc, bigger at the top as it comes closer to the viewer
+    constexpr int JUMP_FRAMES = 12;
+    for (int i = 0; i < JUMP_FRAMES; ++i) {
+        const double t = (i + 1) / double(JUMP_FRAMES + 1);
+        const double arc = std::sin(t * M_PI);
+        placeRider(*tl, RobotArt::FROG_JUMP_START + i, robot, ride, v, i < 2 || i > 9 ? 1 : 0,
+                   14 * arc, 1 + 0.15 * arc);
+    }
+    tl->action(RobotArt::FROG_JUMP_START + JUMP_FRAMES - 1, Action::stop());
+    placeCrash(*tl, RobotArt::FROG_JUMP_START + JUMP_FRAMES, robot, ride, v);
+    return tl;
+}
+
+std::shared_ptr<const rt::Timeline> shieldTimeline(const View& v) {
+    auto tl = std::make_shared<rt::Timeline>(2);
+    const rt::ChildFactory art =
+        drawn([facing = v.facing](rt::Graphics& g) { RobotPainter::paintShield(g, facing); });
+    const rt::Matrix flip = v.mirrored ? rt::Matrix::scaling(-1, 1) : rt::Matrix();
+    tl->place(1, placed("", art, 0, flip));
+    tl->place(2, placed("", art, 0, flip.then(moved(0, -WALK_BOB))));
+    return tl;
+}
+
+// The screens' robot: a little hop, then it stands.
+std::shared_ptr<const rt::Timeline> portraitTimeline(int robot) {
+    constexpr int HOP_FRAMES = 12;
+    auto tl = std::make_shared<rt::Timeline>(HOP_FRAMES);
+    const View v{Facing::Down, false};
+    const Parts& parts = partsOf(robot, v.facing);
+    for (int frame = 1; frame <= HOP_FRAMES; ++frame) {
+        const double hop = frame <= 8 ? 4 * std::sin((frame - 1) / 7.0 * M_PI) : 0;
+        tl->place(frame, placed("", shadow(), SHADOW));
+        for (bool right : {false, true}) {
+            const auto f = RobotPainter::foot(v.facing, right, 1);
+            tl->place(frame, placed(right ? "rightfoot" : "leftfoot", parts.foot,
+                                    right ? RIGHT_FOOT : LEFT_FOOT, moved(f.x, f.y - hop)));
+        }
+        tl->place(frame, placed("bodyMc", parts.clothes, BODY, moved(0, -hop)));
+    }
+    tl->action(HOP_FRAMES, Action::stop());
+    return tl;
+}
+
+template <class MakeTimeline>
+void registerClip(const std::string& name, MakeTimeline make) {
+    rt::Library::registerSymbol(name, [make, timeline = std::shared_ptr<const rt::Timeline>()]() mutable {
+        if (!timeline) timeline = make();
+        return std::make_shared<rt::MovieClip>(timeline);
+    });
+}
+
+}  // namespace
+
+const std::vector<std::string>& RobotArt::facings() {
+    static const std::vector<std::string> f{"_Up", "_Down", "_Left", "_Right"};
+    return f;
+}
+
+const std::vector<std::string>& RobotArt::rides() {
+    static const std::vector<std::string> r{"", "_Plane", "_Car", "_Dragon", "_Frog"};
+    return r;
+}
+
+void RobotArt::registerSymbols() {
+    for (int robot = 0; robot < RobotPainter::CHARACTERS; ++robot) {
+        const std::string base = "_r" + std::to_string(robot);
+        for (const auto& ride : rides()) {
+            for (const auto& facing : facings()) {
+                const View v = viewOf(facing);
+                if (ride.empty()) registerClip(base + facing, [=] { return walkTimeline(robot, v); });
+                else registerClip(base + ride + facing, [=] { return rideTimeline(robot, ride, v); });
+            }
+        }
+        registerClip(base + "_Dead", [=] { return deadTimeline(robot); });
+    }
+    for (const auto& facing : facings()) {
+        const View v = viewOf(facing);
+        registerClip("nombril" + facing, [=] { return shieldTimeline(v); });
+    }
+}
+
+std::shared_ptr<rt::MovieClip> RobotArt::makeRobotPicture() {
+    static const std::shared_ptr<const rt::Timeline> timeline = [] {
+        auto tl = std::make_shared<rt::Timeline>(RobotPainter::CHARACTERS);
+        for (int robot = 0; robot < RobotPainter::CHARACTERS; ++robot) {
+            tl->place(robot + 1, placed("robot" + std::to_string(robot),
+                                        clipOf(portraitTimeline(robot)), 0));
+            tl->action(robot + 1, Action::stop());
+        }
+        return tl;
+    }();
+    return std::make_shared<rt::MovieClip>(timeline);
+}
+
+}  // namespace art
