@@ -165,4 +165,21 @@ TEST_F(RobotSheet, ClipTimingsTheCodeRelies) {
     for (const auto& f : art::RobotArt::facings()) EXPECT_TRUE(rt::Library::has("nombril" + f));
 }
 
+// The screens' robot picture: frame n + 1 holds "robot<n>", whose "bodyMc" has the seven
+// outfits; "robot<n>" is animated and replays from frame 1.
+TEST_F(RobotSheet, ScreenPictureShowsEachRobotWithItsOutfits) {
+    auto picture = art::RobotArt::makeRobotPicture();
+    EXPECT_EQ(picture->totalFrames(), 6);
+    for (int n = 0; n < 6; ++n) {
+        picture->gotoAndStop(n + 1);
+        auto robot = std::dynamic_pointer_cast<rt::MovieClip>(picture->getChildByName("robot" + std::to_string(n)));
+        ASSERT_TRUE(robot) << n;
+        EXPECT_EQ(picture->getChildByName("robot" + std::to_string((n + 1) % 6)), nullptr);
+        EXPECT_GT(robot->totalFrames(), 1);
+        auto body = std::dynamic_pointer_cast<rt::MovieClip>(robot->getChildByName("bodyMc"));
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->totalFrames(), 7);
+    }
+}
+
 }  // namespace

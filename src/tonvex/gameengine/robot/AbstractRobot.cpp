@@ -134,6 +134,8 @@ void AbstractRobot::updateRobotPosition() {
     model->currentState = model->state;
     model->positionKnown = true;
     if (auto c = positionChangeEngine_) c->execute();
+    // the fire check may have knocked the robot out, or a command released it
+    if (!model || !view) return;
     if (GameModel::gameMode() == GameModeConst::PAINTING_MODE && m && !m->isOutofScene(x, y)) {
         if (auto p = player()) {
             m->getGrid(x, y)->paint(p);

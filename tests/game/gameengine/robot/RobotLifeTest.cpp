@@ -6,6 +6,7 @@
 #include "game/gameengine/robot/RobotBoard.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "tonvex/GameModel.h"
+#include "tonvex/commands/AbstractCommand.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 
 namespace {
@@ -155,6 +156,28 @@ TEST_F(RobotLifeTest, PaintingModePaintsTheCellsEntered) {
     EXPECT_EQ(r->model->paintedNum, 3) << "columns 1 to 3, each once";
     EXPECT_EQ(players[0]->scoreData(), 3);
     EXPECT_EQ(game->map->getGrid(2, 1)->curPaintedPlayer(), players[0]);
+    tonvex::GameModel::gameMode(tonvex::GameModeConst::ARCADE_MODE);
+}
+
+// A command of the position-change chain may release the robot, which drops that very chain
+// while it runs: chain and robot must outlive the pass (the sanitizer run catches a use after
+// free here), and the update stops there.
+TEST_F(RobotLifeTest, ReleasedDuringItsPositionUpdate) {
+    struct Release : tonvex::AbstractCommand {
+        tonvex::AbstractRobot* robot = nullptr;
+        std::string name() const override { return "Release"; }
+        void execute() override { robot->dispose(); }
+    };
+    tonvex::GameModel::gameMode(tonvex::GameModeConst::PAINTING_MODE);
+    auto r = person({1, 1});
+    auto release = std::make_shared<Release>();
+    release->robot = r.get();
+    r->positionChangeEngine()->addCommand(release);
+    r->view->xPos(60);
+    r->updateRobotPosition();
+    EXPECT_TRUE(r->disposed());
+    EXPECT_FALSE(r->model);
+    frames(2);
     tonvex::GameModel::gameMode(tonvex::GameModeConst::ARCADE_MODE);
 }
 
