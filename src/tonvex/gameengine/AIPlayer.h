@@ -13,6 +13,9 @@ public:
     using AbstractPlayer::AbstractPlayer;
 
     std::shared_ptr<FSMAIControl> fsmAIController;
+
+protected:
+    std::shared_ptr<AbstractRobot> makeRobot() override;
 };
 
 }  // namespace tonvex

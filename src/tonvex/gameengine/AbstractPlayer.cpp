@@ -7,6 +7,8 @@
 #include "tonvex/TonvexConst.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
+#include "tonvex/gameengine/robot/AbstractRobot.h"
+#include "tonvex/gameengine/robot/RobotView.h"
 
 namespace tonvex {
 
@@ -63,6 +65,43 @@ void AbstractPlayer::modePoint(int v) {
     modePoint_ = v;
     if (v != 0 && inMode(GameModeConst::ARCADE_MODE))
         scoreData(scoreData() + TonvexConst::ROBOT_POINT);
+}
+
+void AbstractPlayer::addRobot(int character, const CellPos& start, int slot) {
+    character_ = character;
+    robotPos_ = start;
+    uiId_ = slot;
+    paintColor_ = paintColorOf(character);
+    createRobot();
+}
+
+void AbstractPlayer::reStartRobot() {
+    createRobot();
+}
+
+void AbstractPlayer::createRobot() {
+    robot_ = makeRobot();
+    placeOnStart();
+}
+
+void AbstractPlayer::placeOnStart() {
+    if (!robot_ || !robot_->view) return;
+    robot_->view->xPos(robotPos_.x * TonvexConst::GRID_WIDTH);
+    robot_->view->yPos(robotPos_.y * TonvexConst::GRID_WIDTH);
+}
+
+void AbstractPlayer::robotDead() {
+    if (robot_) robot_->kill();
+}
+
+void AbstractPlayer::robotRelive() {
+    if (!robot_) return;
+    placeOnStart();
+    robot_->relive();
+}
+
+void AbstractPlayer::deleteRobot() {
+    if (auto gone = std::move(robot_)) gone->dispose();
 }
 
 void AbstractPlayer::clearPoint() {

@@ -56,6 +56,18 @@ public:
     // The level's points back to 0; lives and the run's total stay.
     void clearPoint();
 
+    // Keeps the character, the start cell and the status-panel slot, takes the character's paint
+    // colour and makes the robot on the start cell.
+    void addRobot(int character, const CellPos& start, int slot);
+    // A new robot on the start cell (a later level).
+    void reStartRobot();
+    // Knocks the robot out.
+    void robotDead();
+    // Brings the knocked-out robot back on the start cell.
+    void robotRelive();
+    // Disposes the robot for good and forgets it.
+    void deleteRobot();
+
     // Paint colour of a robot character; white for an unknown one.
     static std::uint32_t paintColorOf(int character);
 
@@ -63,6 +75,10 @@ public:
     rt::DisplayObjectPtr aimMc;
 
 protected:
+    // The subclass's kind of robot, made with (run, character, this player, clothes).
+    virtual std::shared_ptr<AbstractRobot> makeRobot() = 0;
+    void createRobot();
+    void placeOnStart();
     bool inMode(const char* mode) const;
 
     std::weak_ptr<Game> game_;

@@ -7,6 +7,9 @@ namespace tonvex {
 class PersonPlayer : public AbstractPlayer {
 public:
     using AbstractPlayer::AbstractPlayer;
+
+protected:
+    std::shared_ptr<AbstractRobot> makeRobot() override;
 };
 
 }  // namespace tonvex
