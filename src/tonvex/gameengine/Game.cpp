@@ -2,7 +2,11 @@
 
 #include <map>
 
+#include "tonvex/GameModel.h"
 #include "tonvex/TonvexConst.h"
+#include "tonvex/gameengine/PersonPlayer.h"
+#include "tonvex/gameengine/robot/PersonInteractiveController.h"
+#include "tonvex/gameengine/robot/PersonRobot.h"
 
 namespace tonvex {
 
@@ -17,6 +21,32 @@ rt::SpritePtr Game::getDisArr(int row) const {
 
 void Game::addhitArr(const AbstractObjectPtr& object) {
     hitArr.push_back(object);
+}
+
+void Game::setKeys() {
+    using M = GameModel;
+    struct Keys {
+        int bomb, left, right, up, down;
+    };
+    const Keys onePlayer{M::onePOneBombDate(), M::onePOneLeftDate(), M::onePOneRightDate(),
+                         M::onePOneUpDate(), M::onePOneDownDate()};
+    const Keys first{M::twoPOneBombDate(), M::twoPOneLeftDate(), M::twoPOneRightDate(),
+                     M::twoPOneUpDate(), M::twoPOneDownDate()};
+    const Keys second{M::twoPTwoBombDate(), M::twoPTwoLeftDate(), M::twoPTwoRightDate(),
+                      M::twoPTwoUpDate(), M::twoPTwoDownDate()};
+    for (std::size_t i = 0; i < personalPlayers.size() && i < 2; ++i) {
+        const auto& player = personalPlayers[i];
+        if (!player || !player->robot()) continue;
+        auto robot = std::dynamic_pointer_cast<PersonRobot>(player->robot());
+        auto keyboard = robot ? robot->keyboard() : nullptr;
+        if (!keyboard) return;
+        const Keys& k = playerCount == 2 ? (i == 0 ? first : second) : onePlayer;
+        keyboard->bombKey(k.bomb);
+        keyboard->leftKey(k.left);
+        keyboard->rightKey(k.right);
+        keyboard->upKey(k.up);
+        keyboard->downKey(k.down);
+    }
 }
 
 void Game::displayReInit() {

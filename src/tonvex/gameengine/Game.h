@@ -77,6 +77,11 @@ public:
     // Appends to hitArr without a check for duplicates.
     void addhitArr(const AbstractObjectPtr& object);
 
+    // Gives the human robots' keyboard controllers their five key codes from the settings: the
+    // one-player codes with one human player, else player 1 and player 2 codes. A human player
+    // without a robot is passed over; a robot without a keyboard controller ends the hand-out.
+    void setKeys();
+
     // The board container of a level: background, floor layer and the fifteen row sprites,
     // inserted at the bottom of stageContainer when there is one.
     void displayReInit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/gameengine/robot/RobotBoard.h"
+#include "tonvex/GameModel.h"
 #include "tonvex/gameengine/AIPlayer.h"
 #include "tonvex/gameengine/PersonPlayer.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
@@ -64,4 +65,46 @@ TEST_F(PlayerRobots, RobotLifeThroughItsPlayer) {
     EXPECT_NE(computer->robot(), first);
     EXPECT_EQ(computer->robot()->view->xGrid(), 15);
     computer->deleteRobot();
+}
+
+// The human robots take their keys from the settings: one-player codes alone, player 1 and
+// player 2 codes together; a player without a robot is passed over.
+TEST_F(PlayerRobots, SetKeysFromTheSettings) {
+    GameModel::onePOneLeftDate(65);
+    GameModel::twoPOneLeftDate(81);
+    GameModel::twoPTwoLeftDate(74);
+    auto one = std::make_shared<PersonPlayer>(game, std::vector<std::string>{}, "easy");
+    auto two = std::make_shared<PersonPlayer>(game, std::vector<std::string>{}, "easy");
+    one->addRobot(0, {3, 3}, 0);
+    two->addRobot(1, {9, 9}, 1);
+    game->personalPlayers = {one, two};
+    auto heldLeft = [](const PersonPlayer& p) {
+        const auto& held = p.robot()->model->movArr;
+        return std::find(held.begin(), held.end(), "_Left") != held.end();
+    };
+
+    game->playerCount = 1;
+    game->setKeys();
+    runtime().keyDown(65);
+    EXPECT_TRUE(heldLeft(*one));
+    runtime().keyUp(65);
+
+    game->playerCount = 2;
+    game->setKeys();
+    runtime().keyDown(65);
+    EXPECT_FALSE(heldLeft(*one));
+    runtime().keyDown(81);
+    runtime().keyDown(74);
+    EXPECT_TRUE(heldLeft(*one));
+    EXPECT_TRUE(heldLeft(*two));
+    runtime().keyUp(81);
+    runtime().keyUp(74);
+    runtime().keyUp(65);
+
+    two->deleteRobot();
+    EXPECT_NO_THROW(game->setKeys());
+    one->deleteRobot();
+    GameModel::onePOneLeftDate(0);
+    GameModel::twoPOneLeftDate(0);
+    GameModel::twoPTwoLeftDate(0);
 }
