@@ -29,9 +29,15 @@ void SchedulerFrame40(benchmark::State& state) {
         auto t = std::make_shared<Ticker>();
         GameEngine::Handler h(t.get(), &Ticker::tick);
         switch (i % 4) {
-            case 0: engine->addEngineHandler(h); break;
-            case 1: engine->addBombHandler(h); break;
-            case 2: engine->addBlast(h); break;
+            case 0:
+                engine->addEngineHandler(h);
+                break;
+            case 1:
+                engine->addBombHandler(h);
+                break;
+            case 2:
+                engine->addBlast(h);
+                break;
             default: {
                 auto holder = std::make_shared<GameEngine::MoveHolder>();
                 (*holder)[0] = h;

@@ -22,7 +22,8 @@ std::optional<CellPos> AbstractMoveObject::containerMove() {
         for (int y = 1; y < TonvexConst::MAP_HEIGHT; ++y)
             if (!board->isBlock(x, y) && !board->getProp(x, y)) free.push_back({x, y});
     if (free.empty()) return movedCell_;
-    auto pick = static_cast<std::size_t>(std::floor(rt::random() * static_cast<double>(free.size())));
+    auto pick =
+        static_cast<std::size_t>(std::floor(rt::random() * static_cast<double>(free.size())));
     movedCell_ = free[std::min(pick, free.size() - 1)];
     return movedCell_;
 }

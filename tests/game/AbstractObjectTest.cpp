@@ -1,11 +1,10 @@
-#include "tonvex/AbstractObject.h"
-
 #include <gtest/gtest.h>
 
 #include "game/maps/BoardFixture.h"
 #include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
 #include "tonvex/AbstractMoveObject.h"
+#include "tonvex/AbstractObject.h"
 #include "tonvex/gameengine/robot/Tool.h"
 
 using namespace tonvex;
@@ -27,7 +26,7 @@ TEST_F(Board, NewObjectStandsAtTheBoardOrigin) {
 // The cell of a coordinate is floor((position + 15) / 30): halfway counts in the next cell, and
 // just left of the board is column -1.
 TEST_F(Board, CellOfACoordinate) {
-    const std::pair<double, int> cases[] = {{44, 1}, {45, 2}, {-15, 0}, {-16, -1},
+    const std::pair<double, int> cases[] = {{44, 1}, {45, 2},   {-15, 0},  {-16, -1},
                                             {0, 0},  {14.9, 0}, {480, 16}, {495, 17}};
     auto object = make<AbstractObject>();
     for (auto [pos, cell] : cases) {

@@ -1,7 +1,6 @@
-#include "tonvex/GameModel.h"
-
 #include <gtest/gtest.h>
 
+#include "tonvex/GameModel.h"
 #include "tonvex/TonvexConst.h"
 
 using namespace tonvex;

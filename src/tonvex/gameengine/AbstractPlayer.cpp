@@ -52,7 +52,8 @@ void AbstractPlayer::killNum(int v) {
 
 void AbstractPlayer::boxPoint(int v) {
     boxPoint_ = v;
-    if (v != 0 && inMode(GameModeConst::ARCADE_MODE)) scoreData(scoreData() + TonvexConst::BOX_POINT);
+    if (v != 0 && inMode(GameModeConst::ARCADE_MODE))
+        scoreData(scoreData() + TonvexConst::BOX_POINT);
 }
 
 void AbstractPlayer::itemPoint(int v) {

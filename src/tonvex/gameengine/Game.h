@@ -51,7 +51,8 @@ public:
     // Class name of the robots computer players attack: "PersonRobot" or "AbstractRobot".
     std::string allAttactRobot;
     // The level's item list (item class names), shared with the map builder as its drop list.
-    std::shared_ptr<std::vector<std::string>> mapPropArr = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::string>> mapPropArr =
+        std::make_shared<std::vector<std::string>>();
     std::vector<std::shared_ptr<AbstractPlayer>> players;
     std::vector<std::shared_ptr<PersonPlayer>> personalPlayers;
     std::vector<std::shared_ptr<AIPlayer>> aiPlayers;

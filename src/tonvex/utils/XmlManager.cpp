@@ -33,7 +33,8 @@ void reportOnce(const std::string& key, const std::string& what) {
     static std::mutex m;
     static std::set<std::string> reported;
     std::lock_guard lock(m);
-    if (reported.insert(key).second) rt::Log::write("game data: " + key + " " + what + "; read as 0");
+    if (reported.insert(key).second)
+        rt::Log::write("game data: " + key + " " + what + "; read as 0");
 }
 
 std::string programDirectory() {
@@ -46,9 +47,9 @@ std::string programDirectory() {
 }
 
 constexpr std::array<const char*, 15> kPropOrder = {
-    "NumProp",     "PowProp",           "SpeedProp",    "LifeProp",    "ShieldProp",
+    "NumProp",       "PowProp",           "SpeedProp",    "LifeProp",   "ShieldProp",
     "BombShoesProp", "InvincibilityProp", "LaserGunProp", "FlamerProp", "HammerProp",
-    "GrenadeProp", "LauncherProp",      "NinjialProp",  "BoxingProp",  "Vehicle"};
+    "GrenadeProp",   "LauncherProp",      "NinjialProp",  "BoxingProp", "Vehicle"};
 
 }  // namespace
 

@@ -1,5 +1,3 @@
-#include "tonvex/commands/CommandChain.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 
 #include "runtime/system/Log.h"
 #include "tonvex/commands/AbstractCommand.h"
+#include "tonvex/commands/CommandChain.h"
 
 using namespace tonvex;
 

@@ -1,5 +1,3 @@
-#include "tonvex/gameengine/GameEngine.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "runtime/events/EventDispatcher.h"
 #include "support/HeadlessFixture.h"
+#include "tonvex/gameengine/GameEngine.h"
 
 using namespace tonvex;
 using Handler = GameEngine::Handler;
@@ -35,9 +34,7 @@ private:
 
 class Scheduler : public ::testing::Test {
 protected:
-    std::shared_ptr<Unit> unit(const std::string& tag) {
-        return std::make_shared<Unit>(log, tag);
-    }
+    std::shared_ptr<Unit> unit(const std::string& tag) { return std::make_shared<Unit>(log, tag); }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) rt::Broadcast::send(rt::Event::ENTER_FRAME);
     }
@@ -68,8 +65,8 @@ TEST_F(Scheduler, DuplicateRulesAndAbsentRemovalPerList) {
         {"blast", &GameEngine::addBlast, nullptr, 2},
         {"engine", &GameEngine::addEngineHandler, &GameEngine::removeEngine, 1},
         {"tween", &GameEngine::addTweenHandler, &GameEngine::removeTweenHandler, 1},
-        {"brick", &GameEngine::addBrickExplosionHandler,
-         &GameEngine::removeBrickExplosionHandler, 2},
+        {"brick", &GameEngine::addBrickExplosionHandler, &GameEngine::removeBrickExplosionHandler,
+         2},
         {"dead", &GameEngine::addDeadHandler, &GameEngine::removeDeadHandler, 2},
     };
     for (const ListCase& c : cases) {
@@ -81,13 +78,13 @@ TEST_F(Scheduler, DuplicateRulesAndAbsentRemovalPerList) {
         (engine.get()->*c.add)(Handler(u.get(), &Unit::a));
         (engine.get()->*c.add)(Handler(u.get(), &Unit::a));
         if (c.remove) {
-            (engine.get()->*c.remove)(Handler(u.get(), &Unit::b));        // other method
+            (engine.get()->*c.remove)(Handler(u.get(), &Unit::b));         // other method
             (engine.get()->*c.remove)(Handler(stranger.get(), &Unit::a));  // other object
         }
         engine->start();
         frames(5);  // the fifth frame is a tween frame
-        EXPECT_EQ(count("ua"), std::string(c.list) == "tween" ? c.runsWhenAddedTwice
-                                                               : 5 * c.runsWhenAddedTwice);
+        EXPECT_EQ(count("ua"),
+                  std::string(c.list) == "tween" ? c.runsWhenAddedTwice : 5 * c.runsWhenAddedTwice);
     }
     // The move list compares holders, not their content.
     log.clear();

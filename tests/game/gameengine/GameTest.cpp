@@ -1,5 +1,3 @@
-#include "tonvex/gameengine/Game.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include "runtime/display/Library.h"
 #include "runtime/filters/GlowFilter.h"
 #include "tonvex/gameengine/AIPlayer.h"
+#include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/PersonPlayer.h"
 
 using namespace tonvex;

@@ -14,7 +14,8 @@ namespace boardtest {
 // An item kind for tests: it lies on the cell it is made for, as every item does.
 class CellItem : public tonvex::AbstractItem {
 public:
-    CellItem(const std::shared_ptr<tonvex::Game>& game, int x, int y) : AbstractItem(game), x_(x), y_(y) {}
+    CellItem(const std::shared_ptr<tonvex::Game>& game, int x, int y)
+        : AbstractItem(game), x_(x), y_(y) {}
     static std::shared_ptr<rt::Object> make(std::shared_ptr<tonvex::Game> game, int x, int y) {
         auto item = std::make_shared<CellItem>(game, x, y);
         game->map->addItem(std::static_pointer_cast<tonvex::AbstractItem>(item), x, y);
@@ -42,9 +43,11 @@ protected:
         game->map = std::make_shared<tonvex::Map>(game);
         game->gameEngine = std::make_shared<tonvex::GameEngine>();
         using Factory = rt::ClassRegistry::Factory<std::shared_ptr<tonvex::Game>, int, int>;
-        rt::ClassRegistry::registerClass<std::shared_ptr<tonvex::Game>, int, int>("BoardTestItem", Factory(&CellItem::make));
+        rt::ClassRegistry::registerClass<std::shared_ptr<tonvex::Game>, int, int>(
+            "BoardTestItem", Factory(&CellItem::make));
         if (!rt::ClassRegistry::has("CoinProp"))
-            rt::ClassRegistry::registerClass<std::shared_ptr<tonvex::Game>, int, int>("CoinProp", Factory(&CellItem::make));
+            rt::ClassRegistry::registerClass<std::shared_ptr<tonvex::Game>, int, int>(
+                "CoinProp", Factory(&CellItem::make));
     }
     void TearDown() override {
         game->map->dispose();

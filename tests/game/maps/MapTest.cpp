@@ -1,5 +1,3 @@
-#include "tonvex/maps/Map.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include "game/maps/BoardFixture.h"
 #include "runtime/utils/Random.h"
 #include "tonvex/TonvexConst.h"
+#include "tonvex/maps/Map.h"
 
 using namespace tonvex;
 using boardtest::Board;
@@ -29,19 +28,29 @@ struct Occupant {
 TEST_F(Board, QueriesForEachKindOfOccupant) {
     const Occupant cases[] = {
         {"nothing", [](Map&, const GamePtr&, int, int) {}, false, true},
-        {"box", [](Map& m, const GamePtr& g, int x, int y) { m.addItem(std::make_shared<Box>(g), x, y); },
+        {"box",
+         [](Map& m, const GamePtr& g, int x, int y) { m.addItem(std::make_shared<Box>(g), x, y); },
          true, false},
-        {"bomb", [](Map& m, const GamePtr& g, int x, int y) { m.addBomb(x, y, std::make_shared<Bomb>(g)); },
+        {"bomb",
+         [](Map& m, const GamePtr& g, int x, int y) { m.addBomb(x, y, std::make_shared<Bomb>(g)); },
          true, false},
-        {"cart", [](Map& m, const GamePtr& g, int x, int y) { m.setTramcar(x, y, std::make_shared<Tractor>(g)); },
+        {"cart",
+         [](Map& m, const GamePtr& g, int x, int y) {
+             m.setTramcar(x, y, std::make_shared<Tractor>(g));
+         },
          true, false},
         {"floor tile",
-         [](Map& m, const GamePtr& g, int x, int y) { m.addItem(std::make_shared<AbstractPlatForm>(g), x, y); },
+         [](Map& m, const GamePtr& g, int x, int y) {
+             m.addItem(std::make_shared<AbstractPlatForm>(g), x, y);
+         },
          true, true},
         {"item",
-         [](Map& m, const GamePtr& g, int x, int y) { m.addItem(std::make_shared<AbstractItem>(g), x, y); },
+         [](Map& m, const GamePtr& g, int x, int y) {
+             m.addItem(std::make_shared<AbstractItem>(g), x, y);
+         },
          false, true},
-        {"robot", [](Map& m, const GamePtr&, int x, int y) { m.setRobot(x, y, handle<AbstractRobot>()); },
+        {"robot",
+         [](Map& m, const GamePtr&, int x, int y) { m.setRobot(x, y, handle<AbstractRobot>()); },
          false, true},
     };
     int x = 1;
@@ -228,16 +237,28 @@ std::set<std::pair<int, int>> fillBoardExcept(Map& map, const GamePtr& game,
         for (int y = 1; y < 15; ++y) {
             if (keep.count({x, y})) continue;
             switch (reason++ % 7) {
-                case 0: map.addItem(std::make_shared<Box>(game), x, y); break;
-                case 1: map.addBomb(x, y, std::make_shared<Bomb>(game)); break;
-                case 2: map.setTramcar(x, y, std::make_shared<Tractor>(game)); break;
-                case 3: map.addItem(std::make_shared<AbstractPlatForm>(game), x, y); break;
+                case 0:
+                    map.addItem(std::make_shared<Box>(game), x, y);
+                    break;
+                case 1:
+                    map.addBomb(x, y, std::make_shared<Bomb>(game));
+                    break;
+                case 2:
+                    map.setTramcar(x, y, std::make_shared<Tractor>(game));
+                    break;
+                case 3:
+                    map.addItem(std::make_shared<AbstractPlatForm>(game), x, y);
+                    break;
                 case 4:
                     map.addItem(std::make_shared<AbstractItem>(game), x, y);
                     items.insert({x, y});
                     break;
-                case 5: map.setRobot(x, y, handle<AbstractRobot>()); break;
-                default: map.getGrid(x, y)->quickSandOrgan = handle<QuickSand>(); break;
+                case 5:
+                    map.setRobot(x, y, handle<AbstractRobot>());
+                    break;
+                default:
+                    map.getGrid(x, y)->quickSandOrgan = handle<QuickSand>();
+                    break;
             }
         }
     return items;
@@ -302,7 +323,7 @@ TEST_F(Board, DisposeReleasesCellContents) {
     map().addBomb(2, 2, bomb);
     map().dispose();
     EXPECT_THROW(box->xPos(), std::runtime_error);  // the box was disposed
-    EXPECT_NO_THROW(bomb->xPos());                   // bombs belong to their owners
+    EXPECT_NO_THROW(bomb->xPos());                  // bombs belong to their owners
     EXPECT_FALSE(map().isEmpty(1, 1));
     EXPECT_EQ(map().getBox(1, 1), nullptr);
     map().addItem(std::make_shared<Box>(game), 1, 1);

@@ -1,5 +1,3 @@
-#include "tonvex/utils/XmlManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "runtime/system/Log.h"
 #include "runtime/system/MainLoop.h"
 #include "tonvex/ui/UIEventConst.h"
+#include "tonvex/utils/XmlManager.h"
 
 using namespace tonvex;
 
@@ -37,9 +36,10 @@ protected:
     }
     // A folder holding an external game-data file with the given text.
     std::filesystem::path folderWith(const std::string& text) {
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("tonvex_xml_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        auto dir =
+            std::filesystem::temp_directory_path() /
+            ("tonvex_xml_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         std::ofstream(dir / XmlManager::FILE_NAME) << text;
         return dir;
@@ -70,9 +70,8 @@ TEST_F(GameData, CompletionArrivesBeforeSetGameDataReturns) {
 // The computer players' reaction time of every mode and difficulty.
 TEST_F(GameData, ReactionTimeByModeAndDifficulty) {
     const std::map<std::string, std::array<int, 3>> expected = {
-        {"KillMode", {30, 20, 10}},  {"ArcadeMode", {35, 25, 10}}, {"WaterMode", {30, 18, 12}},
-        {"SpeedMode", {7, 5, 3}},    {"CollectMode", {30, 20, 10}},
-        {"PaintingMode", {30, 20, 10}}};
+        {"KillMode", {30, 20, 10}}, {"ArcadeMode", {35, 25, 10}},  {"WaterMode", {30, 18, 12}},
+        {"SpeedMode", {7, 5, 3}},   {"CollectMode", {30, 20, 10}}, {"PaintingMode", {30, 20, 10}}};
     const char* diffs[] = {"easy", "normal", "hard"};
     for (const auto& [mode, times] : expected)
         for (int d = 0; d < 3; ++d)
@@ -119,7 +118,7 @@ TEST_F(GameData, LevelItemLists) {
 
     auto kill = XmlManager::propList("KillMode", "Cavern");
     const std::vector<std::string> killKinds = {"InvincibilityProp", "LaserGunProp", "FlamerProp",
-                                                "GrenadeProp",      "LauncherProp", "NinjialProp",
+                                                "GrenadeProp",       "LauncherProp", "NinjialProp",
                                                 "BoxingProp"};
     for (const std::string& item : kill)
         EXPECT_NE(std::find(killKinds.begin(), killKinds.end(), item), killKinds.end()) << item;
@@ -160,7 +159,8 @@ TEST_F(GameData, ExternalFileIsReadWhenPresent) {
 TEST_F(GameData, ExternalFailureFallsBackToTheCarriedCopy) {
     for (bool present : {false, true}) {
         SCOPED_TRACE(present ? "malformed" : "absent");
-        auto dir = present ? folderWith("<GameMode><KillMode>") : std::filesystem::path("/nonexistent");
+        auto dir =
+            present ? folderWith("<GameMode><KillMode>") : std::filesystem::path("/nonexistent");
         captureLog();
         auto manager = std::make_shared<XmlManager>(true, dir.string());
         auto heard = std::make_shared<Listener>();
