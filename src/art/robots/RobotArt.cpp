@@ -344,6 +344,19 @@ std::shared_ptr<const rt::Timeline> portraitTimeline(int robot) {
     return tl;
 }
 
+// The invincibility intro: played once over the robot, then the code takes it away.
+std::shared_ptr<const rt::Timeline> invincibilityTimeline() {
+    constexpr int FRAMES = 20;
+    auto tl = std::make_shared<rt::Timeline>(FRAMES);
+    for (int frame = 1; frame <= FRAMES; ++frame) {
+        const double t = (frame - 1) / double(FRAMES - 1);
+        tl->place(frame, placed("", drawn([t](rt::Graphics& g) { RobotPainter::paintInvincibilityBurst(g, t); }),
+                                0));
+    }
+    tl->action(FRAMES, Action::stop());
+    return tl;
+}
+
 template <class MakeTimeline>
 void registerClip(const std::string& name, MakeTimeline make) {
     rt::Library::registerSymbol(name, [make, timeline = std::shared_ptr<const rt::Timeline>()]() mutable {
@@ -380,6 +393,7 @@ void RobotArt::registerSymbols() {
         const View v = viewOf(facing);
         registerClip("nombril" + facing, [=] { return shieldTimeline(v); });
     }
+    registerClip("invincibityPlay", [] { return invincibilityTimeline(); });
 }
 
 std::shared_ptr<rt::MovieClip> RobotArt::makeRobotPicture() {

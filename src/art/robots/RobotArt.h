@@ -12,7 +12,7 @@ namespace art {
 // The robot symbols of the art library, registered by linkage name:
 //   "_r<n><ride><facing>" body clips (n 0..5; ride "", "_Plane", "_Car", "_Dragon", "_Frog";
 //   facing "_Up", "_Down", "_Left", "_Right"), "_r<n>_Dead" knock-out clips and the shields
-//   "nombril<facing>".
+//   "nombril<facing>" and the invincibility intro "invincibityPlay".
 // Every body clip holds "bodyMc" (frames 1..7: base look and the six outfits) and, on foot,
 // "leftfoot"/"rightfoot" (frame 1 plain, 2 kicking shoes), "hand" and "hand2". On foot the two
 // frames are the walk cycle; a ride's walk loops before its "dead" crash segment.

@@ -680,6 +680,36 @@ void RobotPainter::paintShield(rt::Graphics& g, Facing facing) {
     }
 }
 
+void RobotPainter::paintInvincibilityBurst(rt::Graphics& g, double t) {
+    static constexpr std::array<Rgb, 6> RAINBOW = {0xFF0000, 0xFF7F00, 0xFFFF00,
+                                                   0x00FF00, 0x00BFFF, 0x7F00FF};
+    const double cx = 15, cy = 16, fade = 1 - t * t;
+    const double radius = 4 + 14 * t;
+    for (std::size_t i = 0; i < RAINBOW.size(); ++i) {
+        const double r = radius - static_cast<double>(i) * 1.4;
+        if (r < 1) break;
+        g.lineStyle(1.6, RAINBOW[i], 0.85 * fade);
+        g.drawCircle(cx, cy, r);
+    }
+    g.lineStyle(1, 0xffffff, fade);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4 + t * 2.5, r = radius + 2 + (i % 2) * 3;
+        const double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r * 0.9;
+        const double s = 1.2 + 1.4 * std::sin((t * 3 + i * 0.37) * M_PI) * (i % 2 ? 1 : 0.6);
+        g.beginFill(0xfff3b0, fade);
+        g.moveTo(x, y - 2 * s);
+        g.lineTo(x + 0.6 * s, y - 0.6 * s);
+        g.lineTo(x + 2 * s, y);
+        g.lineTo(x + 0.6 * s, y + 0.6 * s);
+        g.lineTo(x, y + 2 * s);
+        g.lineTo(x - 0.6 * s, y + 0.6 * s);
+        g.lineTo(x - 2 * s, y);
+        g.lineTo(x - 0.6 * s, y - 0.6 * s);
+        g.lineTo(x, y - 2 * s);
+        g.endFill();
+    }
+}
+
 RobotPainter::Anchor RobotPainter::hand(Facing facing) {
     switch (facing) {
     case Facing::Up: return {7.3, 20};

@@ -43,6 +43,10 @@ public:
     // The shield held in the off hand, centred on (0, 0).
     static void paintShield(rt::Graphics& g, Facing facing);
 
+    // The invincibility burst around the robot at phase t in [0, 1]: a rainbow ring that
+    // widens and twinkling stars, centred on the robot.
+    static void paintInvincibilityBurst(rt::Graphics& g, double t);
+
     // Where the hands are (cell coordinates), for the held-art anchors.
     struct Anchor {
         double x, y;
