@@ -1,6 +1,8 @@
 #include "art/ArtSymbols.h"
 
 #include "art/robots/RobotArt.h"
+#include "art/symbols/AimMarker.h"
+#include "runtime/display/Library.h"
 
 namespace art {
 
@@ -10,6 +12,7 @@ void registerSymbols() {
     done = true;
     // Families register here as they are drawn.
     RobotArt::registerSymbols();
+    rt::Library::registerSymbol(AimMarker::NAME, &AimMarker::make);
 }
 
 }  // namespace art

@@ -5,8 +5,8 @@
 #include "runtime/display/Timeline.h"
 #include "runtime/media/Sound.h"
 #include "runtime/media/SoundChannel.h"
-#include "runtime/system/Log.h"
 #include "runtime/media/SoundLibrary.h"
+#include "runtime/system/Log.h"
 #include "runtime/utils/Random.h"
 
 namespace tonvex {
@@ -16,13 +16,16 @@ std::shared_ptr<SoundManger> SoundManger::getInstance() {
         auto made = rt::make<SoundManger>();
         // Sounds placed on the art's timelines are effects like any other: they follow the
         // effects switch, and a missing name plays nothing.
-        rt::Timeline::setSoundHook([](const std::string& name) { getInstance()->creatSound(name); });
+        rt::Timeline::setSoundHook(
+            [](const std::string& name) { getInstance()->creatSound(name); });
         return made;
     }();
     return instance;
 }
 
-SoundManger::SoundManger() { creatMusicOrder(); }
+SoundManger::SoundManger() {
+    creatMusicOrder();
+}
 
 SoundManger::~SoundManger() {
     // Playing channels outlive the manager only as sound; their end events must not reach it.
@@ -32,7 +35,8 @@ SoundManger::~SoundManger() {
 
 void SoundManger::creatMusicOrder() {
     while (!musicPool_.empty() && musicOrder_.size() < 2) {
-        auto index = static_cast<std::size_t>(rt::random() * static_cast<double>(musicPool_.size()));
+        auto index =
+            static_cast<std::size_t>(rt::random() * static_cast<double>(musicPool_.size()));
         if (index >= musicPool_.size()) index = musicPool_.size() - 1;
         musicOrder_.push_back(musicPool_[index]);
         musicPool_.erase(musicPool_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -56,8 +60,12 @@ void SoundManger::creatSound(const std::string& name) {
     }
 }
 
-void SoundManger::menuTouch() { creatSound("menuTouch"); }
-void SoundManger::menuPress() { creatSound("menuPress"); }
+void SoundManger::menuTouch() {
+    creatSound("menuTouch");
+}
+void SoundManger::menuPress() {
+    creatSound("menuPress");
+}
 
 void SoundManger::stopChannel(std::shared_ptr<rt::SoundChannel>& channel) {
     if (channel) channel->stop();

@@ -16,7 +16,9 @@ mySimpleButton::mySimpleButton(std::shared_ptr<rt::MovieClip> clip) : btn_(std::
     btn_->setUseHandCursor(true);
 }
 
-mySimpleButton::~mySimpleButton() { destroy(); }
+mySimpleButton::~mySimpleButton() {
+    destroy();
+}
 
 void mySimpleButton::listen() {
     if (!btn_) return;
