@@ -37,6 +37,9 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 CurlTransport::CurlTransport() {
     static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
     (void)init;
+    // Workers post to the main loop until they are joined; making the loop first means a
+    // transport held in a static is destroyed (and joins them) before the loop is.
+    MainLoop::instance();
 }
 
 CurlTransport::~CurlTransport() {

@@ -77,7 +77,8 @@ SharedObject::SharedObject(Token, std::string name, std::string path, std::strin
 std::string SharedObject::flush(int) {
     auto store = registry().store;
     if (!store) throw std::runtime_error("Error #2130: Unable to flush SharedObject.");
-    if (!data_.is_object()) data_ = nlohmann::json::object();  // a caller replaced the record
+    if (!data_.is_object())
+        throw std::runtime_error("save " + name_ + ": the record was replaced by a non-record value");
     std::string text = data_.dump();
     std::weak_ptr<SharedObject> weak = std::static_pointer_cast<SharedObject>(strongRef());
     auto result = store->write(key_, text, [weak, text](bool written) {

@@ -53,8 +53,9 @@ public:
     const std::string& path() const { return path_; }
 
     // Writes the record now: FLUSHED, or PENDING when the store asks for time (a "netStatus"
-    // event with FLUSH_SUCCESS or FLUSH_FAILED follows on the main loop). A failed write throws
-    // std::runtime_error and leaves the record in memory unchanged.
+    // event with FLUSH_SUCCESS or FLUSH_FAILED follows on the main loop). A failed write, or a
+    // record that code replaced by something other than an object, throws std::runtime_error
+    // and leaves the record in memory unchanged.
     std::string flush(int minDiskSpace = 0);
     // Ends this use of the object; the live record stays for the next getLocal.
     void close() {}

@@ -273,3 +273,13 @@ TEST_F(FileSaves, ClearEmptiesTheRecordAndDeletesTheFile) {
     EXPECT_TRUE(so->data().empty());
     EXPECT_TRUE(filesUnderSandbox().empty());
 }
+
+// Code that replaces the record by a plain value must not have the stored record wiped.
+TEST_F(MemorySaves, ReplacedRecordIsRefusedAndTheStoreKeepsTheOldOne) {
+    auto so = rt::SharedObject::getLocal("soundMgr");
+    so->data()["volume"] = 0.5;
+    ASSERT_EQ(so->flush(), rt::SharedObject::FLUSHED);
+    so->data() = 7;
+    EXPECT_THROW(so->flush(), std::runtime_error);
+    EXPECT_EQ(nlohmann::json::parse(store->entries().begin()->second)["volume"], 0.5);
+}

@@ -6,6 +6,7 @@
 
 #include "quillet/utils/debug/HideConsole.h"
 #include "quillet/utils/debug/TcShow.h"
+#include "runtime/events/Event.h"
 #include "runtime/system/Log.h"
 
 namespace {
@@ -95,4 +96,16 @@ TEST_F(TraceLog, MissingConsoleSwitchesTheCopyOffButStillPrints) {
     quillet::Trace("||KFW||", "x");
     EXPECT_FALSE(quillet::TcShow);
     EXPECT_EQ(lines, std::vector<std::string>{"|KFW|x"});
+}
+
+TEST_F(TraceLog, EventsPrintTheirTextFormAndAreNeverATag) {
+    auto ready = std::make_shared<rt::Event>("||SERVICES_READY||");
+    quillet::Trace(ready, "x");
+    quillet::Trace("||KFW||", "ready:", *ready);
+    std::shared_ptr<rt::Event> none;
+    quillet::Trace(none);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], ready->toString() + " x");
+    EXPECT_EQ(lines[1], "|KFW|ready: " + ready->toString());
+    EXPECT_EQ(lines[2], "null");
 }
