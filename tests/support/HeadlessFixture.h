@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/headless/HeadlessRuntime.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 
 // A test with a fresh headless runtime: a 700 x 510 stage at 30 frames per second, a virtual

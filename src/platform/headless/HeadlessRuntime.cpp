@@ -1,7 +1,10 @@
 #include "platform/headless/HeadlessRuntime.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/SoundMixer.h"
 #include "runtime/net/MemorySaveStore.h"
@@ -44,7 +47,9 @@ void HeadlessRuntime::runTo(double ms) {
     clock_->advanceTo(ms);
 }
 
-void HeadlessRuntime::runDue() { runTo(now()); }
+void HeadlessRuntime::runDue() {
+    runTo(now());
+}
 
 bool HeadlessRuntime::stepFrame() {
     double rate = stage_->frameRate();
@@ -67,9 +72,13 @@ void HeadlessRuntime::stepFrames(int n) {
     for (int i = 0; i < n; ++i) stepFrame();
 }
 
-void HeadlessRuntime::advanceTime(double ms) { runTo(now() + std::max(0.0, ms)); }
+void HeadlessRuntime::advanceTime(double ms) {
+    runTo(now() + std::max(0.0, ms));
+}
 
-void HeadlessRuntime::seedRandom(std::uint64_t seed) { rt::seedRandom(seed); }
+void HeadlessRuntime::seedRandom(std::uint64_t seed) {
+    rt::seedRandom(seed);
+}
 
 void HeadlessRuntime::keyDown(int keyCode, unsigned charCode, bool ctrl, bool alt, bool shift) {
     stage_->handleKeyDown(keyCode, charCode, ctrl, alt, shift);
@@ -84,9 +93,15 @@ void HeadlessRuntime::keyRepeat(int keyCode, int repeats, unsigned charCode, boo
     if (release) keyUp(keyCode, charCode);
 }
 
-void HeadlessRuntime::pointerMove(const rt::Point& p) { stage_->handleMouseMove(p); }
-void HeadlessRuntime::pointerDown(const rt::Point& p) { stage_->handleMouseDown(p); }
-void HeadlessRuntime::pointerUp(const rt::Point& p) { stage_->handleMouseUp(p); }
+void HeadlessRuntime::pointerMove(const rt::Point& p) {
+    stage_->handleMouseMove(p);
+}
+void HeadlessRuntime::pointerDown(const rt::Point& p) {
+    stage_->handleMouseDown(p);
+}
+void HeadlessRuntime::pointerUp(const rt::Point& p) {
+    stage_->handleMouseUp(p);
+}
 
 void HeadlessRuntime::click(const rt::Point& p) {
     pointerMove(p);
@@ -94,13 +109,39 @@ void HeadlessRuntime::click(const rt::Point& p) {
     pointerUp(p);
 }
 
-void HeadlessRuntime::wheel(const rt::Point& p, int delta) { stage_->handleMouseWheel(p, delta); }
-void HeadlessRuntime::touchBegin(int id, const rt::Point& p) { stage_->handleTouchBegin(id, p); }
-void HeadlessRuntime::touchMove(int id, const rt::Point& p) { stage_->handleTouchMove(id, p); }
-void HeadlessRuntime::touchEnd(int id, const rt::Point& p) { stage_->handleTouchEnd(id, p); }
-void HeadlessRuntime::focus(rt::InteractiveObject* object) { stage_->setFocus(object); }
-void HeadlessRuntime::activate() { stage_->handleActivate(); }
-void HeadlessRuntime::deactivate() { stage_->handleDeactivate(); }
+void HeadlessRuntime::wheel(const rt::Point& p, int delta) {
+    stage_->handleMouseWheel(p, delta);
+}
+void HeadlessRuntime::touchBegin(int id, const rt::Point& p) {
+    stage_->handleTouchBegin(id, p);
+}
+void HeadlessRuntime::touchMove(int id, const rt::Point& p) {
+    stage_->handleTouchMove(id, p);
+}
+void HeadlessRuntime::touchEnd(int id, const rt::Point& p) {
+    stage_->handleTouchEnd(id, p);
+}
+void HeadlessRuntime::focus(rt::InteractiveObject* object) {
+    stage_->setFocus(object);
+}
+void HeadlessRuntime::activate() {
+    stage_->handleActivate();
+}
+void HeadlessRuntime::deactivate() {
+    stage_->handleDeactivate();
+}
+
+std::shared_ptr<rt::BitmapData> HeadlessRuntime::renderImage(double scale) const {
+    const int w = static_cast<int>(std::lround(stage_->stageWidth() * scale));
+    const int h = static_cast<int>(std::lround(stage_->stageHeight() * scale));
+    auto image = std::make_shared<rt::BitmapData>(w, h, false);
+    image->draw(*stage_, rt::Matrix::scaling(scale, scale), std::nullopt, std::nullopt, true);
+    return image;
+}
+
+bool HeadlessRuntime::renderPng(const std::string& path, double scale) const {
+    return rt::guarded("render to PNG", [&] { renderImage(scale)->writePNG(path); });
+}
 
 std::vector<std::string> HeadlessRuntime::logLines() const {
     std::lock_guard lock(log_->mutex);

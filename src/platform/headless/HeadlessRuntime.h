@@ -11,6 +11,7 @@
 #include "runtime/system/Log.h"
 
 namespace rt {
+class BitmapData;
 class MemorySaveStore;
 class Stage;
 class InteractiveObject;
@@ -76,6 +77,11 @@ public:
     void deactivate();
 
     // --- output
+    // The stage drawn at `scale` on white (1: one pixel per stage unit).
+    std::shared_ptr<rt::BitmapData> renderImage(double scale = 1) const;
+    // Writes that picture to a PNG file; false, with a log line, when it cannot.
+    bool renderPng(const std::string& path, double scale = 1) const;
+
     // The lines written to the log since the start or the last clearLog.
     std::vector<std::string> logLines() const;
     void clearLog();

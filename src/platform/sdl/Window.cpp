@@ -36,7 +36,9 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::uint32_t Window::id() const { return SDL_GetWindowID(window_.get()); }
+std::uint32_t Window::id() const {
+    return SDL_GetWindowID(window_.get());
+}
 
 int Window::width() const {
     int w = 0, h = 0;
@@ -72,14 +74,6 @@ LetterBox Window::letterBox(double stageWidth, double stageHeight) const {
     return LetterBox(stageWidth, stageHeight, w, h);
 }
 
-rt::Point Window::toPixels(const rt::Point& p) const {
-    int ww = 0, wh = 0, pw, ph;
-    SDL_GetWindowSize(window_.get(), &ww, &wh);
-    outputSize(pw, ph);
-    if (ww <= 0 || wh <= 0) return p;
-    return {p.x * pw / ww, p.y * ph / wh};
-}
-
 void Window::draw(const LetterBox& box, const std::uint32_t* argb, int strideBytes) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
@@ -96,7 +90,9 @@ void Window::draw(const LetterBox& box, const std::uint32_t* argb, int strideByt
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dst);
 }
 
-void Window::show() { SDL_RenderPresent(renderer_.get()); }
+void Window::show() {
+    SDL_RenderPresent(renderer_.get());
+}
 
 std::vector<std::uint32_t> Window::readPixels() const {
     int w, h;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/sdl/LetterBox.h"
-#include "runtime/geom/Point.h"
 
 namespace sdl {
 
@@ -33,8 +32,6 @@ public:
 
     // Where a stage of this size goes on the drawing surface.
     LetterBox letterBox(double stageWidth, double stageHeight) const;
-    // A point in window units (mouse, touch) on the drawing surface, in pixels.
-    rt::Point toPixels(const rt::Point& windowPoint) const;
 
     // Draws an ARGB32 picture of `box`'s size into its rectangle, black around it. Shown by
     // `show`; `readPixels` in between returns what was drawn.

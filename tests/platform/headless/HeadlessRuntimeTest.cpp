@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/media/SoundMixer.h"
@@ -19,8 +20,9 @@ using rt::MainLoop;
 struct Journal : rt::Object {
     std::vector<std::string> entries;
     void note(const std::string& what) {
-        entries.push_back(what + "@" + std::to_string(static_cast<long long>(
-                                           MainLoop::instance().now() * 1000 + 0.5)) );
+        entries.push_back(
+            what + "@" +
+            std::to_string(static_cast<long long>(MainLoop::instance().now() * 1000 + 0.5)));
     }
     void onFrame(rt::Event&) { note("tick"); }
     void onKey(rt::KeyboardEvent& e) { note(e.type() + ":" + std::to_string(e.keyCode())); }
@@ -157,6 +159,41 @@ TEST(HeadlessRuntimeLifetime, EachRuntimeStartsClean) {
     EXPECT_FALSE(fired);
     EXPECT_FALSE(rt::SharedObject::getLocal("leak")->data().contains("k"));
     EXPECT_EQ(rt::SoundMixer::device().get(), &second.audio());
+}
+
+}  // namespace
+
+namespace {
+
+using HeadlessRender = HeadlessFixture;
+
+// The picture on request: white stage, content at its place times the scale; a file that cannot
+// be written is reported, not thrown.
+TEST_F(HeadlessRender, RendersTheStageAtAScaleAndWritesPng) {
+    auto box = std::make_shared<rt::Shape>();
+    box->graphics().beginFill(0xFF0000);
+    box->graphics().drawRect(0, 0, 50, 50);
+    box->graphics().endFill();
+    box->setX(100);
+    box->setY(100);
+    stage().addChild(box);
+
+    auto image = runtime().renderImage(2);
+    ASSERT_EQ(image->width(), 1400);
+    ASSERT_EQ(image->height(), 1020);
+    EXPECT_EQ(image->getPixel(10, 10), 0xFFFFFFu);
+    EXPECT_EQ(image->getPixel(198, 198), 0xFFFFFFu);
+    EXPECT_EQ(image->getPixel(201, 201), 0xFF0000u);
+    EXPECT_EQ(image->getPixel(298, 298), 0xFF0000u);
+    EXPECT_EQ(image->getPixel(301, 250), 0xFFFFFFu);
+
+    auto path = outputPath("headless-render.png");
+    std::filesystem::remove(path);
+    EXPECT_TRUE(runtime().renderPng(path.string(), 0.5));
+    EXPECT_GT(std::filesystem::file_size(path), 0u);
+
+    EXPECT_FALSE(runtime().renderPng("/nonexistent-dir/x.png"));
+    EXPECT_TRUE(runtime().logContains("render to PNG"));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "platform/sdl/InputRouter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/sdl/InputRouter.h"
 #include "platform/sdl/KeyMap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -95,10 +94,9 @@ TEST_F(InputRouterTest, EveryKeyReachesTheStageAndRepeatsAsKeyDowns) {
     router->handle(keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE));
     router->handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_D, KMOD_LSHIFT));
     router->handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_UP, KMOD_LCTRL | KMOD_LALT));
-    EXPECT_EQ(heard.log, (std::vector<std::string>{
-                             "keyDown 9 9", "keyDown 27 27", "keyDown 112 0", "keyDown 32 32",
-                             "keyDown 32 32", "keyUp 32 32", "keyDown 68 68 shift",
-                             "keyDown 38 0 ctrl"}));
+    EXPECT_EQ(heard.log, (std::vector<std::string>{"keyDown 9 9", "keyDown 27 27", "keyDown 112 0",
+                                                   "keyDown 32 32", "keyDown 32 32", "keyUp 32 32",
+                                                   "keyDown 68 68 shift", "keyDown 38 0 ctrl"}));
 }
 
 // Presses land where the picture shows the stage: through the pillar-box offset and scale, and
@@ -129,8 +127,8 @@ TEST_F(InputRouterTest, TouchesMapIntoTheStageWithStableIds) {
     router->handle(finger(SDL_FINGERUP, 9001, 0.5f, 0.5f));
     router->handle(finger(SDL_FINGERUP, 77, 0.5f, 0.5f));  // never went down: ignored
     router->handle(finger(SDL_FINGERUP, 42, 188.0f / 1200, 0.0f));
-    EXPECT_EQ(heard.log, (std::vector<std::string>{"touchBegin 1", "touchBegin 2",
-                                                   "touchEnd 1", "touchEnd 2"}));
+    EXPECT_EQ(heard.log, (std::vector<std::string>{"touchBegin 1", "touchBegin 2", "touchEnd 1",
+                                                   "touchEnd 2"}));
     // The window's centre is the stage's centre, give or take the bars' whole-pixel rounding.
     EXPECT_NEAR(heard.at[0].x, 350, 0.5);
     EXPECT_NEAR(heard.at[0].y, 255, 1e-3);
@@ -146,8 +144,7 @@ TEST_F(InputRouterTest, FocusAndMinimiseBecomeOneDeactivateAndOneActivate) {
     router->handle(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     router->handle(windowEvent(SDL_WINDOWEVENT_RESTORED));
     router->handle(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-    EXPECT_EQ(heard.log,
-              (std::vector<std::string>{"activate", "deactivate", "activate"}));
+    EXPECT_EQ(heard.log, (std::vector<std::string>{"activate", "deactivate", "activate"}));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

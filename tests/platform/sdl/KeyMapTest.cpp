@@ -1,6 +1,6 @@
-#include "platform/sdl/KeyMap.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/sdl/KeyMap.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/sdl/LetterBox.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/sdl/LetterBox.h"
 
 namespace {
 
@@ -15,12 +15,9 @@ struct BoxCase {
 // (tall), a doubled high-DPI drawable and an odd size whose bars differ by a pixel.
 TEST(LetterBox, FitsTheStageCentredWithItsAspectKept) {
     const BoxCase cases[] = {
-        {700, 510, 0, 0, 700, 510},
-        {1400, 1020, 0, 0, 1400, 1020},
-        {1200, 600, 188, 0, 824, 600},
-        {700, 1000, 0, 245, 700, 510},
-        {351, 256, 0, 0, 351, 256},
-        {1001, 510, 150, 0, 700, 510},
+        {700, 510, 0, 0, 700, 510},    {1400, 1020, 0, 0, 1400, 1020},
+        {1200, 600, 188, 0, 824, 600}, {700, 1000, 0, 245, 700, 510},
+        {351, 256, 0, 0, 351, 256},    {1001, 510, 150, 0, 700, 510},
     };
     for (const auto& c : cases) {
         LetterBox box(700, 510, c.outW, c.outH);
@@ -55,8 +52,8 @@ TEST(LetterBox, MapsPointsBothWays) {
     };
     for (const auto& c : cases) {
         LetterBox box(700, 510, c.outW, c.outH);
-        SCOPED_TRACE(testing::Message() << c.outW << "x" << c.outH << " at " << c.output.x << ","
-                                        << c.output.y);
+        SCOPED_TRACE(testing::Message()
+                     << c.outW << "x" << c.outH << " at " << c.output.x << "," << c.output.y);
         rt::Point s = box.toStage(c.output);
         EXPECT_NEAR(s.x, c.stage.x, 1e-9);
         EXPECT_NEAR(s.y, c.stage.y, 1e-9);

@@ -1,8 +1,8 @@
-#include "platform/sdl/Window.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/sdl/Window.h"
 
 namespace {
 

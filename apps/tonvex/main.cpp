@@ -1,0 +1,135 @@
+// The desktop game: picks the window or the headless backend, parses the options and runs the
+// movie root that the game registers as its document class.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/headless/HeadlessRuntime.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "runtime/display/Stage.h"
+#include "runtime/net/SharedObject.h"
+#include "runtime/system/ClassRegistry.h"
+#include "runtime/system/Log.h"
+#include "runtime/text/TextField.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tonvex [options]\n"
+    "  --help                 show this help and exit\n"
+    "  --version              show the version and exit\n"
+    "  --width N, --height N  window size in pixels (default: the stage's 700 x 510)\n"
+    "  --headless-frames N    run N frames without a window, then exit\n"
+    "  --screenshot FILE      with --headless-frames: write the last frame to FILE (PNG)\n";
+
+struct Options {
+    int width = 0;
+    int height = 0;
+    std::optional<int> headlessFrames;
+    std::string screenshot;
+};
+
+std::optional<int> parseCount(std::string_view text, int min, int max) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Returns the exit code to stop with, or none to run.
+std::optional<int> parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("tonvex %s\n", TONVEX_VERSION);
+            return 0;
+        }
+        bool takesValue = arg == "--width" || arg == "--height" || arg == "--headless-frames" ||
+                          arg == "--screenshot";
+        if (!takesValue) {
+            std::fprintf(stderr, "tonvex: unknown option '%s'\n%s", argv[i], kUsage);
+            return 2;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "tonvex: %s needs a value\n", argv[i]);
+            return 2;
+        }
+        std::string_view value = argv[++i];
+        if (arg == "--screenshot") {
+            o.screenshot = value;
+            continue;
+        }
+        std::optional<int> n = arg == "--headless-frames" ? parseCount(value, 0, 1000000)
+                                                          : parseCount(value, 1, 16384);
+        if (!n) {
+            std::fprintf(stderr, "tonvex: bad value '%s' for %s\n", argv[i], argv[i - 1]);
+            return 2;
+        }
+        if (arg == "--width") o.width = *n;
+        if (arg == "--height") o.height = *n;
+        if (arg == "--headless-frames") o.headlessFrames = *n;
+    }
+    if (!o.screenshot.empty() && !o.headlessFrames) {
+        std::fputs("tonvex: --screenshot needs --headless-frames\n", stderr);
+        return 2;
+    }
+    return std::nullopt;
+}
+
+// The game's document class when it is built in; otherwise a line saying so.
+std::shared_ptr<rt::DisplayObject> movieRoot() {
+    if (auto root = rt::ClassRegistry::createAs<rt::DisplayObject>("Main")) return root;
+    auto notice = std::make_shared<rt::TextField>();
+    notice->setDefaultTextFormat(rt::TextFormat("DejaVu Sans", 16, 0x2B1D12));
+    notice->setAutoSize(rt::TextFieldAutoSize::Left);
+    notice->setText("Tonvex: no game content is built into this program yet");
+    notice->setX(20);
+    notice->setY(20);
+    return notice;
+}
+
+int runHeadless(const Options& o) {
+    headless::HeadlessRuntime runtime;
+    runtime.stage().addChild(movieRoot());
+    runtime.stepFrames(*o.headlessFrames);
+    bool written = o.screenshot.empty() || runtime.renderPng(o.screenshot);
+    for (const auto& line : runtime.logLines()) std::fprintf(stderr, "%s\n", line.c_str());
+    if (!written) {
+        std::fprintf(stderr, "tonvex: could not write %s\n", o.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int runWindow(const Options& o) {
+    sdl::SdlRuntime::Options windowOptions;
+    windowOptions.windowWidth = o.width;
+    windowOptions.windowHeight = o.height;
+    sdl::SdlRuntime runtime(windowOptions);
+    runtime.stage().addChild(movieRoot());
+    runtime.run();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (auto exitCode = parseOptions(argc, argv, options)) return *exitCode;
+    try {
+        return options.headlessFrames ? runHeadless(options) : runWindow(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tonvex: %s\n", e.what());
+        return 1;
+    }
+}
