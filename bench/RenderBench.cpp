@@ -112,12 +112,24 @@ void renderFrames(benchmark::State& state, bool rows) {
     cairo_surface_destroy(target);
 }
 
-void BM_RenderBusyStage(benchmark::State& state) { renderFrames(state, false); }
-void BM_RenderBusyBoardRows(benchmark::State& state) { renderFrames(state, true); }
+void BM_RenderBusyStage(benchmark::State& state) {
+    renderFrames(state, false);
+}
+void BM_RenderBusyBoardRows(benchmark::State& state) {
+    renderFrames(state, true);
+}
 
-BENCHMARK(BM_RenderBusyStage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_RenderBusyStage)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_RenderBusyBoardRows)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_RenderBusyBoardRows)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr double kMargin = 8;  // room around each frame for glows
+
 void usage() {
     std::printf(
         "usage: render_png [options] SYMBOL | --scene\n"
@@ -40,9 +42,9 @@ void layFrames(const rt::DisplayObjectPtr& object, int onlyFrame, rt::Sprite& ro
             c->gotoAndStop(onlyFrame ? onlyFrame : f);
         }
         rt::Rectangle b = shown->getBounds(shown.get());
-        shown->setX(x - b.x + 4);
-        shown->setY(-b.y + 4);
-        x += std::max(1.0, b.width) + 8;
+        shown->setX(x - b.x + kMargin);
+        shown->setY(-b.y + kMargin);
+        x += std::max(1.0, b.width) + 2 * kMargin;
         row.addChild(shown);
     }
 }
@@ -64,13 +66,20 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         if (a == "--help" || a == "-h") return usage(), 0;
-        if (a == "--scene") scene = true;
-        else if (a == "--list") list = true;
-        else if (a == "--out") out = value();
-        else if (a == "--scale") scale = std::atof(value().c_str());
-        else if (a == "--frame") frame = std::atoi(value().c_str());
-        else if (!a.empty() && a[0] == '-') return usage(), 2;
-        else symbol = a;
+        if (a == "--scene")
+            scene = true;
+        else if (a == "--list")
+            list = true;
+        else if (a == "--out")
+            out = value();
+        else if (a == "--scale")
+            scale = std::atof(value().c_str());
+        else if (a == "--frame")
+            frame = std::atoi(value().c_str());
+        else if (!a.empty() && a[0] == '-')
+            return usage(), 2;
+        else
+            symbol = a;
     }
     if (!(scale > 0 && scale <= 16)) {
         std::fprintf(stderr, "scale must be in (0, 16]\n");
@@ -95,7 +104,8 @@ int main(int argc, char** argv) {
             root = row;
         }
         rt::Rectangle b = scene ? rt::Rectangle(0, 0, 700, 510) : root->getBounds(root.get());
-        double w = scene ? b.width : b.right() + 4, h = scene ? b.height : b.bottom() + 4;
+        double w = scene ? b.width : b.right() + kMargin,
+               h = scene ? b.height : b.bottom() + kMargin;
         rt::Renderer renderer;
         auto image = renderer.renderImage(*root, std::max(1, int(std::ceil(w * scale))),
                                           std::max(1, int(std::ceil(h * scale))),

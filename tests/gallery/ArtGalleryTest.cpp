@@ -33,20 +33,29 @@ struct Inspection {
     int frames = 0;
 };
 
-// The object drawn in its own coordinates, cropped to its bounds; null when nothing is drawn.
-std::shared_ptr<rt::BitmapData> picture(const rt::DisplayObject& object) {
-    rt::Rectangle b = object.getBounds(&object);
-    if (b.isEmpty()) return nullptr;
-    int w = std::clamp(static_cast<int>(std::ceil(b.width * kScale)) + 2, 1, 4096);
-    int h = std::clamp(static_cast<int>(std::ceil(b.height * kScale)) + 2, 1, 4096);
-    auto image = std::make_shared<rt::BitmapData>(w, h, true, 0);
-    rt::Matrix m = rt::Matrix::translation(-b.x, -b.y).then(rt::Matrix::scaling(kScale, kScale))
-                       .then(rt::Matrix::translation(1, 1));
-    image->draw(object, m, std::nullopt, std::nullopt, true);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (image->getPixel32(x, y) >> 24) return image;
-    return nullptr;
+// The object drawn as it would stand on the stage (its own filters and colour transform
+// included), cropped to its bounds with room for glows; null when nothing is drawn. A symbol
+// fresh from the library has no parent, so the holder may take it.
+std::shared_ptr<rt::BitmapData> picture(const rt::DisplayObjectPtr& object) {
+    constexpr double kMargin = 8;
+    auto holder = rt::make<rt::Sprite>();
+    holder->addChild(object);
+    rt::Rectangle b = holder->getBounds(holder.get());
+    std::shared_ptr<rt::BitmapData> image;
+    if (!b.isEmpty()) {
+        int w = std::clamp(static_cast<int>(std::ceil((b.width + 2 * kMargin) * kScale)), 1, 4096);
+        int h = std::clamp(static_cast<int>(std::ceil((b.height + 2 * kMargin) * kScale)), 1, 4096);
+        image = std::make_shared<rt::BitmapData>(w, h, true, 0);
+        rt::Matrix m = rt::Matrix::translation(kMargin - b.x, kMargin - b.y)
+                           .then(rt::Matrix::scaling(kScale, kScale));
+        image->draw(*holder, m, std::nullopt, std::nullopt, true);
+        bool inked = false;
+        for (int y = 0; y < h && !inked; ++y)
+            for (int x = 0; x < w && !inked; ++x) inked = (image->getPixel32(x, y) >> 24) != 0;
+        if (!inked) image.reset();
+    }
+    holder->removeChild(object.get());
+    return image;
 }
 
 Inspection inspect(const std::string& name) {
@@ -64,7 +73,7 @@ Inspection inspect(const std::string& name) {
             if (clip) clip->gotoAndStop(f);
             for (const auto& line : logged) note("frame " + std::to_string(f) + " logged: " + line);
             logged.clear();
-            auto image = picture(*object);
+            auto image = picture(object);
             anyInk = anyInk || image != nullptr;
             if (f == 1) result.firstFrame = image;
         }
@@ -91,7 +100,8 @@ void writeSheets(const std::vector<std::pair<std::string, Inspection>>& shown) {
         auto page = rt::make<rt::Sprite>();
         size_t end = std::min(shown.size(), start + kColumns * kRows);
         for (size_t i = start; i < end; ++i) {
-            int col = static_cast<int>((i - start) % kColumns), row = static_cast<int>((i - start) / kColumns);
+            int col = static_cast<int>((i - start) % kColumns),
+                row = static_cast<int>((i - start) / kColumns);
             double x = col * kCell, y = row * (kCell + kLabel);
             auto back = rt::make<rt::Shape>();
             back->graphics().beginFill((col + row) % 2 ? 0xE8E8E8 : 0xD8D8D8);

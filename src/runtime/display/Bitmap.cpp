@@ -19,15 +19,17 @@ void Bitmap::setSmoothing(bool v) {
     stamp_ = nextContentStamp();
 }
 
-Rectangle Bitmap::contentBounds() const { return data_ ? data_->rect() : Rectangle{}; }
+Rectangle Bitmap::contentBounds() const {
+    return data_ ? data_->rect() : Rectangle{};
+}
 
 void Bitmap::renderContent(Renderer& renderer) const {
     if (!data_ || data_->disposed()) return;
     cairo_t* cr = renderer.context();
     cairo_set_source_surface(cr, data_->surface(), 0, 0);
     cairo_pattern_t* source = cairo_get_source(cr);
-    cairo_pattern_set_filter(source, smoothing_ || renderer.smoothing() ? CAIRO_FILTER_GOOD
-                                                                        : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(
+        source, smoothing_ || renderer.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     // Smoothed edges blend with the edge pixels, not with transparency outside the bitmap.
     cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
     cairo_rectangle(cr, 0, 0, data_->width(), data_->height());

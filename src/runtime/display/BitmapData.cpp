@@ -48,7 +48,9 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     fillRect(rect(), fillColor);
 }
 
-BitmapData::~BitmapData() { dispose(); }
+BitmapData::~BitmapData() {
+    dispose();
+}
 
 void BitmapData::dispose() {
     if (!surface_) return;
@@ -57,7 +59,9 @@ void BitmapData::dispose() {
     markChanged();
 }
 
-void BitmapData::markChanged() { version_ = nextContentStamp(); }
+void BitmapData::markChanged() {
+    version_ = nextContentStamp();
+}
 
 cairo_surface_t* BitmapData::live(const char* call) const {
     if (!surface_) throw std::runtime_error(std::string("BitmapData.") + call + ": disposed");

@@ -24,7 +24,8 @@ class DisplayObject;
 class BitmapData {
 public:
     // Throws std::invalid_argument for a size below 1 or above 8191 on a side.
-    BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
+    BitmapData(int width, int height, bool transparent = true,
+               std::uint32_t fillColor = 0xFFFFFFFF);
     ~BitmapData();
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;

@@ -13,7 +13,8 @@ namespace {
 class ScratchContext {
 public:
     ScratchContext()
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), cr_(cairo_create(surface_)) {}
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)),
+          cr_(cairo_create(surface_)) {}
     ~ScratchContext() {
         cairo_destroy(cr_);
         cairo_surface_destroy(surface_);
@@ -44,8 +45,12 @@ std::shared_ptr<cairo_pattern_t> wrap(cairo_pattern_t* p) {
     return {p, cairo_pattern_destroy};
 }
 
-double channel(std::uint32_t color, int shift) { return ((color >> shift) & 0xFF) / 255.0; }
-double unit(double v) { return std::clamp(std::isnan(v) ? 0.0 : v, 0.0, 1.0); }
+double channel(std::uint32_t color, int shift) {
+    return ((color >> shift) & 0xFF) / 255.0;
+}
+double unit(double v) {
+    return std::clamp(std::isnan(v) ? 0.0 : v, 0.0, 1.0);
+}
 
 std::shared_ptr<cairo_pattern_t> solid(std::uint32_t color, double alpha) {
     return wrap(cairo_pattern_create_rgba(channel(color, 16), channel(color, 8), channel(color, 0),
@@ -89,7 +94,9 @@ constexpr double kKappa = 0.5522847498307936;  // cubic handle length of a quart
 
 Graphics::Graphics() : version_(nextContentStamp()) {}
 
-void Graphics::changed() { version_ = nextContentStamp(); }
+void Graphics::changed() {
+    version_ = nextContentStamp();
+}
 
 void Graphics::clear() {
     items_.clear();
@@ -124,7 +131,9 @@ void Graphics::startFill(std::shared_ptr<cairo_pattern_t> paint) {
     changed();
 }
 
-void Graphics::beginFill(std::uint32_t color, double alpha) { startFill(solid(color, alpha)); }
+void Graphics::beginFill(std::uint32_t color, double alpha) {
+    startFill(solid(color, alpha));
+}
 
 void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors,
                                  const std::vector<double>& alphas,
@@ -143,15 +152,14 @@ void Graphics::endFill() {
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, CapsStyle caps,
                          JointStyle joints, double miterLimit) {
     if (std::isnan(thickness)) return lineStyle();
-    line_ = std::make_shared<Line>(Line{
-        solid(color, alpha), std::clamp(thickness, 0.0, 255.0),
-        caps == CapsStyle::Round  ? CAIRO_LINE_CAP_ROUND
-        : caps == CapsStyle::None ? CAIRO_LINE_CAP_BUTT
-                                  : CAIRO_LINE_CAP_SQUARE,
-        joints == JointStyle::Round   ? CAIRO_LINE_JOIN_ROUND
-        : joints == JointStyle::Bevel ? CAIRO_LINE_JOIN_BEVEL
-                                      : CAIRO_LINE_JOIN_MITER,
-        std::max(1.0, miterLimit)});
+    line_ = std::make_shared<Line>(Line{solid(color, alpha), std::clamp(thickness, 0.0, 255.0),
+                                        caps == CapsStyle::Round  ? CAIRO_LINE_CAP_ROUND
+                                        : caps == CapsStyle::None ? CAIRO_LINE_CAP_BUTT
+                                                                  : CAIRO_LINE_CAP_SQUARE,
+                                        joints == JointStyle::Round   ? CAIRO_LINE_JOIN_ROUND
+                                        : joints == JointStyle::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                                      : CAIRO_LINE_JOIN_MITER,
+                                        std::max(1.0, miterLimit)});
     openStroke_ = -1;
     changed();
 }
@@ -200,7 +208,9 @@ void Graphics::addSegment(const Op& op, double toX, double toY) {
     changed();
 }
 
-void Graphics::lineTo(double x, double y) { addSegment({Op::Line, x, y}, x, y); }
+void Graphics::lineTo(double x, double y) {
+    addSegment({Op::Line, x, y}, x, y);
+}
 
 void Graphics::curveTo(double cx, double cy, double x, double y) {
     // The quadratic as a cubic: handles two thirds of the way to the control point.
@@ -309,10 +319,18 @@ void Graphics::drawPath(const std::vector<PathCommand>& commands, const std::vec
 void Graphics::appendPath(cairo_t* cr, const std::vector<Op>& path) {
     for (const Op& op : path) {
         switch (op.kind) {
-            case Op::Move: cairo_move_to(cr, op.x1, op.y1); break;
-            case Op::Line: cairo_line_to(cr, op.x1, op.y1); break;
-            case Op::Cubic: cairo_curve_to(cr, op.x1, op.y1, op.x2, op.y2, op.x3, op.y3); break;
-            case Op::Close: cairo_close_path(cr); break;
+            case Op::Move:
+                cairo_move_to(cr, op.x1, op.y1);
+                break;
+            case Op::Line:
+                cairo_line_to(cr, op.x1, op.y1);
+                break;
+            case Op::Cubic:
+                cairo_curve_to(cr, op.x1, op.y1, op.x2, op.y2, op.x3, op.y3);
+                break;
+            case Op::Close:
+                cairo_close_path(cr);
+                break;
         }
     }
 }

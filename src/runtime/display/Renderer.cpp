@@ -14,9 +14,9 @@ namespace rt {
 
 namespace {
 
-constexpr int kPhases = 4;                            // sub-pixel positions cached per axis
-constexpr std::size_t kCacheLimit = 192u << 20;       // bytes of cached pictures
-constexpr std::uint64_t kIdleFrames = 90;             // unused this long: dropped
+constexpr int kPhases = 4;                       // sub-pixel positions cached per axis
+constexpr std::size_t kCacheLimit = 192u << 20;  // bytes of cached pictures
+constexpr std::uint64_t kIdleFrames = 90;        // unused this long: dropped
 constexpr double kMaxCachedSide = 4096;
 
 // Multiplier and offset per channel on the unpremultiplied colour of each drawn pixel.
@@ -40,7 +40,9 @@ void applyColorTransform(cairo_surface_t* s, const ColorTransform& ct) {
             double g = ch(8, ct.greenMultiplier, ct.greenOffset);
             double b = ch(0, ct.blueMultiplier, ct.blueOffset);
             double na = std::clamp(a * ct.alphaMultiplier + ct.alphaOffset, 0.0, 255.0);
-            auto pm = [na](double v) { return static_cast<std::uint32_t>(std::lround(v * na / 255)); };
+            auto pm = [na](double v) {
+                return static_cast<std::uint32_t>(std::lround(v * na / 255));
+            };
             std::uint32_t q = (static_cast<std::uint32_t>(std::lround(na)) << 24) | (pm(r) << 16) |
                               (pm(g) << 8) | pm(b);
             std::memcpy(row + 4 * x, &q, 4);
@@ -96,7 +98,9 @@ void Renderer::render(const DisplayObject& root, cairo_t* cr, const Matrix& base
     begin(cr, base);
     smoothing_ = false;
     prepare(root, base, false);
+    cairo_save(cr);
     drawNode(0, cr, 0, 0, viewport_);
+    cairo_restore(cr);
     sweep();
 }
 
@@ -106,7 +110,9 @@ void Renderer::renderOwnSpace(const DisplayObject& root, cairo_t* cr, const Matr
     smoothing_ = smoothing;
     rootColorTransform_ = colorTransform;
     prepare(root, base, true);
+    cairo_save(cr);
     drawNode(0, cr, 0, 0, viewport_);
+    cairo_restore(cr);
     sweep();
 }
 
@@ -151,7 +157,9 @@ std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bo
         h.add(ct.alphaOffset);
     }
     bool children = false;
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    const Kind& kind = kindOf(o);
+    if (kind.container) {
+        const auto* c = static_cast<const DisplayObjectContainer*>(&o);
         int count = c->numChildren();
         for (int i = 0; i < count; ++i) {
             const DisplayObject* child = c->getChildAt(i).get();
@@ -177,8 +185,8 @@ std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bo
     n.key = h.value();
     n.size = static_cast<std::uint32_t>(nodes_.size()) - index;
     // A bare bitmap is a blit already; everything else with something to draw can be cached.
-    bool bareBitmap = !children && n.filters->empty() && n.colorTransform->isIdentity() &&
-                      dynamic_cast<const Bitmap*>(&o) != nullptr;
+    bool bareBitmap =
+        kind.bitmap && !children && n.filters->empty() && n.colorTransform->isIdentity();
     n.cacheable = (children || n.hasContent) && !bareBitmap && !n.bounds.isEmpty() &&
                   n.bounds.width <= kMaxCachedSide && n.bounds.height <= kMaxCachedSide;
     nodes_[index] = n;
@@ -200,15 +208,15 @@ void Renderer::drawNode(std::uint32_t i, cairo_t* cr, double dx, double dy, cons
     for (const auto& f : *n.filters) {
         if (!f) continue;
         auto e = f->extent(scaleX_, scaleY_);
-        reach.left += e.left, reach.top += e.top, reach.right += e.right,
-            reach.bottom += e.bottom;
+        reach.left += e.left, reach.top += e.top, reach.right += e.right, reach.bottom += e.bottom;
     }
     Rectangle area = pixelCover(painted.intersection(outset(clip, reach)));
     if (area.isEmpty()) return;
     ++stats_.groups;
     Surface s = rasterise(i, dx - area.x, dy - area.y, static_cast<int>(area.width),
                           static_cast<int>(area.height));
-    paint(cr, s.get(), area.x, area.y, n.alpha);
+    Pattern p(cairo_pattern_create_for_surface(s.get()));
+    paint(cr, p.get(), area.x, area.y, n.alpha);
 }
 
 Renderer::Surface Renderer::rasterise(std::uint32_t i, double dx, double dy, int width,
@@ -227,8 +235,7 @@ void Renderer::finishGroup(const Node& n, cairo_surface_t* s) const {
         if (f) f->apply(s, scaleX_, scaleY_);
 }
 
-void Renderer::drawBody(std::uint32_t i, cairo_t* cr, double dx, double dy,
-                        const Rectangle& clip) {
+void Renderer::drawBody(std::uint32_t i, cairo_t* cr, double dx, double dy, const Rectangle& clip) {
     const Node& n = nodes_[i];
     Matrix m = n.matrix;
     m.tx += dx;
@@ -255,14 +262,20 @@ void Renderer::drawBody(std::uint32_t i, cairo_t* cr, double dx, double dy,
         cr_ = nullptr;
         cairo_restore(cr);
     }
-    for (std::uint32_t j = i + 1; j < i + n.size; j += nodes_[j].size) drawNode(j, cr, dx, dy, inner);
+    for (std::uint32_t j = i + 1; j < i + n.size; j += nodes_[j].size)
+        drawNode(j, cr, dx, dy, inner);
     if (clipped) cairo_restore(cr);
 }
 
 bool Renderer::drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy) {
     const Node& n = nodes_[i];
-    std::uint64_t key = StampHasher().add(n.key).add(n.matrix.a).add(n.matrix.b).add(n.matrix.c)
-                            .add(n.matrix.d).value();
+    std::uint64_t key = StampHasher()
+                            .add(n.key)
+                            .add(n.matrix.a)
+                            .add(n.matrix.b)
+                            .add(n.matrix.c)
+                            .add(n.matrix.d)
+                            .value();
     CacheEntry& e = cache_[n.object];
     e.lastUsed = frame_;
     if (e.owner.expired()) {
@@ -304,23 +317,34 @@ bool Renderer::drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy) {
         std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
         e.bytes += bytes;
         cacheBytes_ += bytes;
-        e.variants.push_back({px, py, left, top, std::move(s)});
+        Pattern p(cairo_pattern_create_for_surface(s.get()));
+        e.variants.push_back({px, py, left, top, std::move(s), std::move(p)});
         v = &e.variants.back();
     }
     ++stats_.blits;
-    paint(cr, v->surface.get(), ix + v->left, iy + v->top, n.alpha);
+    paint(cr, v->pattern.get(), ix + v->left, iy + v->top, n.alpha);
     return true;
 }
 
-void Renderer::paint(cairo_t* cr, cairo_surface_t* s, double x, double y, double alpha) {
-    cairo_save(cr);
+void Renderer::paint(cairo_t* cr, cairo_pattern_t* pattern, double x, double y, double alpha) {
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, -x, -y);
+    cairo_pattern_set_matrix(pattern, &m);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, s, x, y);
+    cairo_set_source(cr, pattern);
     if (alpha < 1)
         cairo_paint_with_alpha(cr, alpha);
     else
         cairo_paint(cr);
-    cairo_restore(cr);
+}
+
+const Renderer::Kind& Renderer::kindOf(const DisplayObject& object) {
+    auto [it, added] = kinds_.try_emplace(&typeid(object));
+    if (added) {
+        it->second.container = dynamic_cast<const DisplayObjectContainer*>(&object) != nullptr;
+        it->second.bitmap = dynamic_cast<const Bitmap*>(&object) != nullptr;
+    }
+    return it->second;
 }
 
 void Renderer::sweep() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -30,10 +31,10 @@ class Object;
 class Renderer {
 public:
     struct Stats {
-        int blits = 0;        // cached pictures drawn
-        int builds = 0;       // cached pictures made
-        int groups = 0;       // uncached group surfaces (alpha, colour transform, filters)
-        int contentDraws = 0; // renderContent calls
+        int blits = 0;         // cached pictures drawn
+        int builds = 0;        // cached pictures made
+        int groups = 0;        // uncached group surfaces (alpha, colour transform, filters)
+        int contentDraws = 0;  // renderContent calls
     };
 
     Renderer();
@@ -71,18 +72,27 @@ private:
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };
     using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+    struct PatternDeleter {
+        void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
+    };
+    using Pattern = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
+    // What the renderer needs to know of a concrete display object class.
+    struct Kind {
+        bool container = false;
+        bool bitmap = false;
+    };
 
     // One visited object of the current frame, in drawing order (pre-order).
     struct Node {
         const DisplayObject* object = nullptr;
-        Matrix matrix;         // object -> device
-        Rectangle bounds;      // painted area in device pixels, filters and clips included
-        std::uint64_t key = 0; // how the subtree looks, apart from its own position and alpha
+        Matrix matrix;          // object -> device
+        Rectangle bounds;       // painted area in device pixels, filters and clips included
+        std::uint64_t key = 0;  // how the subtree looks, apart from its own position and alpha
         double alpha = 1;
         const ColorTransform* colorTransform = nullptr;
         const std::vector<std::shared_ptr<BitmapFilter>>* filters = nullptr;
         const std::optional<Rectangle>* clip = nullptr;
-        std::uint32_t size = 1; // this node and its descendants
+        std::uint32_t size = 1;  // this node and its descendants
         bool drawable = false;
         bool hasContent = false;
         bool cacheable = false;
@@ -91,6 +101,7 @@ private:
         int phaseX, phaseY;  // quarter pixels
         int left, top;       // surface origin relative to the object's whole-pixel position
         Surface surface;
+        Pattern pattern;  // over `surface`, reused for every blit
     };
     struct CacheEntry {
         std::weak_ptr<const Object> owner;
@@ -108,11 +119,14 @@ private:
     bool drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy);
     Surface rasterise(std::uint32_t i, double dx, double dy, int width, int height);
     void finishGroup(const Node& n, cairo_surface_t* s) const;
-    static void paint(cairo_t* cr, cairo_surface_t* s, double x, double y, double alpha);
+    // Blits with the pattern's own matrix; leaves `cr` at identity with that source.
+    static void paint(cairo_t* cr, cairo_pattern_t* pattern, double x, double y, double alpha);
+    const Kind& kindOf(const DisplayObject& object);
     static Rectangle deviceClip(cairo_t* cr);
     void sweep();
 
     std::vector<Node> nodes_;
+    std::unordered_map<const std::type_info*, Kind> kinds_;
     std::unordered_map<const DisplayObject*, CacheEntry> cache_;
     std::size_t cacheBytes_ = 0;
     std::uint64_t frame_ = 0;

@@ -14,8 +14,9 @@ public:
         return *this;
     }
     StampHasher& add(double v) { return add(std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v)); }
-    StampHasher& add(const void* p) { return add(static_cast<std::uint64_t>(
-                                          reinterpret_cast<std::uintptr_t>(p))); }
+    StampHasher& add(const void* p) {
+        return add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)));
+    }
     std::uint64_t value() const { return h_; }
 
 private:

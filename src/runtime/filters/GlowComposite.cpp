@@ -34,7 +34,9 @@ int tableIndex(float blurred, double strength) {
 
 }  // namespace
 
-int GlowComposite::passesFor(int quality) { return std::clamp(quality, 0, 15); }
+int GlowComposite::passesFor(int quality) {
+    return std::clamp(quality, 0, 15);
+}
 
 BitmapFilter::Extent GlowComposite::extent(double blurX, double blurY, int passes, int offsetX,
                                            int offsetY) {

@@ -10,10 +10,16 @@ namespace rt {
 class GlowFilter : public BitmapFilter {
 public:
     explicit GlowFilter(std::uint32_t color = 0xFF0000, double alpha = 1, double blurX = 6,
-                        double blurY = 6, double strength = 2, int quality = 1,
-                        bool inner = false, bool knockout = false)
-        : color(color), alpha(alpha), blurX(blurX), blurY(blurY), strength(strength),
-          quality(quality), inner(inner), knockout(knockout) {}
+                        double blurY = 6, double strength = 2, int quality = 1, bool inner = false,
+                        bool knockout = false)
+        : color(color),
+          alpha(alpha),
+          blurX(blurX),
+          blurY(blurY),
+          strength(strength),
+          quality(quality),
+          inner(inner),
+          knockout(knockout) {}
 
     Extent extent(double scaleX, double scaleY) const override;
     void apply(cairo_surface_t* image, double scaleX, double scaleY) const override;

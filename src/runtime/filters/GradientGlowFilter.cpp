@@ -18,16 +18,19 @@ struct Stop {
 // Colour at `position` (0..255) of the gradient through the stops, premultiplied.
 GlowComposite::Color colorAt(const std::vector<Stop>& stops, double position) {
     if (stops.empty()) return {};
-    auto premul = [](GlowComposite::Color c) { return GlowComposite::Color{c.r * c.a, c.g * c.a, c.b * c.a, c.a}; };
+    auto premul = [](GlowComposite::Color c) {
+        return GlowComposite::Color{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    };
     if (position <= stops.front().ratio) return premul(stops.front().color);
     for (size_t i = 1; i < stops.size(); ++i) {
         if (position <= stops[i].ratio) {
             const Stop &a = stops[i - 1], &b = stops[i];
-            float t = b.ratio > a.ratio ? static_cast<float>((position - a.ratio) / (b.ratio - a.ratio)) : 1.0f;
-            return premul({a.color.r + (b.color.r - a.color.r) * t,
-                           a.color.g + (b.color.g - a.color.g) * t,
-                           a.color.b + (b.color.b - a.color.b) * t,
-                           a.color.a + (b.color.a - a.color.a) * t});
+            float t = b.ratio > a.ratio
+                          ? static_cast<float>((position - a.ratio) / (b.ratio - a.ratio))
+                          : 1.0f;
+            return premul(
+                {a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
+                 a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t});
         }
     }
     return premul(stops.back().color);
@@ -65,10 +68,10 @@ void GradientGlowFilter::apply(cairo_surface_t* image, double scaleX, double sca
     for (size_t i = 0; i < n; ++i) {
         double ratio = std::isnan(ratios[i]) ? 0 : std::clamp(ratios[i], 0.0, 255.0);
         std::uint32_t c = colors[i];
-        stops.push_back({ratio,
-                         {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f,
-                          (c & 0xFF) / 255.0f,
-                          static_cast<float>(std::clamp(std::isnan(alphas[i]) ? 0 : alphas[i], 0.0, 1.0))}});
+        stops.push_back(
+            {ratio,
+             {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
+              static_cast<float>(std::clamp(std::isnan(alphas[i]) ? 0 : alphas[i], 0.0, 1.0))}});
     }
     std::stable_sort(stops.begin(), stops.end(),
                      [](const Stop& a, const Stop& b) { return a.ratio < b.ratio; });

@@ -18,9 +18,17 @@ public:
                        std::vector<double> ratios = {}, double blurX = 4, double blurY = 4,
                        double strength = 1, int quality = 1, GlowType type = GlowType::Inner,
                        bool knockout = false)
-        : distance(distance), angle(angle), colors(std::move(colors)), alphas(std::move(alphas)),
-          ratios(std::move(ratios)), blurX(blurX), blurY(blurY), strength(strength),
-          quality(quality), type(type), knockout(knockout) {}
+        : distance(distance),
+          angle(angle),
+          colors(std::move(colors)),
+          alphas(std::move(alphas)),
+          ratios(std::move(ratios)),
+          blurX(blurX),
+          blurY(blurY),
+          strength(strength),
+          quality(quality),
+          type(type),
+          knockout(knockout) {}
 
     Extent extent(double scaleX, double scaleY) const override;
     void apply(cairo_surface_t* image, double scaleX, double scaleY) const override;

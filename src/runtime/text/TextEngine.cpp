@@ -29,12 +29,18 @@ TextEngine::~TextEngine() {
 
 std::string TextEngine::family(const std::string& fontName) {
     static const std::map<std::string, std::string> kDevice = {
-        {"_sans", "DejaVu Sans"},          {"arial", "DejaVu Sans"},
-        {"tahoma", "DejaVu Sans"},         {"verdana", "DejaVu Sans"},
-        {"helvetica", "DejaVu Sans"},      {"trebuchet ms", "DejaVu Sans"},
-        {"_serif", "DejaVu Serif"},        {"times new roman", "DejaVu Serif"},
-        {"times", "DejaVu Serif"},         {"_typewriter", "DejaVu Sans Mono"},
-        {"courier new", "DejaVu Sans Mono"}, {"courier", "DejaVu Sans Mono"},
+        {"_sans", "DejaVu Sans"},
+        {"arial", "DejaVu Sans"},
+        {"tahoma", "DejaVu Sans"},
+        {"verdana", "DejaVu Sans"},
+        {"helvetica", "DejaVu Sans"},
+        {"trebuchet ms", "DejaVu Sans"},
+        {"_serif", "DejaVu Serif"},
+        {"times new roman", "DejaVu Serif"},
+        {"times", "DejaVu Serif"},
+        {"_typewriter", "DejaVu Sans Mono"},
+        {"courier new", "DejaVu Sans Mono"},
+        {"courier", "DejaVu Sans Mono"},
     };
     std::string key = fontName;
     std::transform(key.begin(), key.end(), key.begin(),
@@ -49,10 +55,10 @@ PangoFontDescription* TextEngine::describe(const TextFormat& f) {
     PangoFontDescription* d = pango_font_description_new();
     pango_font_description_set_family(d, family(f.font.value_or("")).c_str());
     pango_font_description_set_absolute_size(d, std::max(1.0, f.size.value_or(12)) * PANGO_SCALE);
-    pango_font_description_set_weight(d, f.bold.value_or(false) ? PANGO_WEIGHT_BOLD
-                                                                : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(d, f.italic.value_or(false) ? PANGO_STYLE_ITALIC
-                                                                 : PANGO_STYLE_NORMAL);
+    pango_font_description_set_weight(
+        d, f.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(
+        d, f.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return d;
 }
 

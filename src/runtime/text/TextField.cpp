@@ -63,7 +63,9 @@ int TextField::length() const {
     return static_cast<int>(g_utf8_strlen(text_.c_str(), static_cast<gssize>(text_.size())));
 }
 
-std::uint32_t TextField::textColor() const { return getTextFormat().color.value_or(0); }
+std::uint32_t TextField::textColor() const {
+    return getTextFormat().color.value_or(0);
+}
 
 void TextField::setTextColor(std::uint32_t rgb) {
     defaultFormat_.color = rgb;
@@ -122,8 +124,12 @@ void TextField::setBackgroundColor(std::uint32_t rgb) {
     stamp_ = nextContentStamp();
 }
 
-double TextField::width() const { return boxWidth_ * std::abs(scaleX()); }
-double TextField::height() const { return boxHeight_ * std::abs(scaleY()); }
+double TextField::width() const {
+    return boxWidth_ * std::abs(scaleX());
+}
+double TextField::height() const {
+    return boxHeight_ * std::abs(scaleY());
+}
 
 void TextField::setWidth(double w) {
     double s = std::abs(scaleX());
@@ -228,7 +234,8 @@ void TextField::ensureLayout() const {
     do {
         PangoRectangle line;
         pango_layout_iter_get_line_extents(it, nullptr, &line);
-        lines_.push_back({line.y / double(PANGO_SCALE), (line.y + line.height) / double(PANGO_SCALE)});
+        lines_.push_back(
+            {line.y / double(PANGO_SCALE), (line.y + line.height) / double(PANGO_SCALE)});
     } while (pango_layout_iter_next_line(it));
     pango_layout_iter_free(it);
     layoutDirty_ = false;

@@ -19,8 +19,14 @@ public:
                std::optional<bool> underline = std::nullopt,
                std::optional<TextFormatAlign> align = std::nullopt,
                std::optional<double> leading = std::nullopt)
-        : font(std::move(font)), size(size), color(color), bold(bold), italic(italic),
-          underline(underline), align(align), leading(leading) {}
+        : font(std::move(font)),
+          size(size),
+          color(color),
+          bold(bold),
+          italic(italic),
+          underline(underline),
+          align(align),
+          leading(leading) {}
 
     // The fields set in `over` replace those here.
     void merge(const TextFormat& over);

@@ -154,7 +154,7 @@ TEST(Bitmap, SharedDataSwappedAndScaledWithOrWithoutSmoothing) {
     holder->addChild(a);
     BitmapData out(20, 10, true, 0);
     out.draw(*holder);
-    EXPECT_EQ(out.getPixel32(9, 5), 0xFFFF0000u);   // nearest: hard edge between the pixels
+    EXPECT_EQ(out.getPixel32(9, 5), 0xFFFF0000u);  // nearest: hard edge between the pixels
     EXPECT_EQ(out.getPixel32(10, 5), 0xFF0000FFu);
     a->setSmoothing(true);
     out.fillRect(out.rect(), 0);

@@ -49,8 +49,8 @@ TEST(Graphics, HitTestFollowsTheFilledGeometry) {
         double x, y;
         bool hit;
     } cases[] = {
-        {5, 5, true},      {50, 50, false},   {95, 50, true},  {150, 50, false},
-        {250, 50, true},   {202, 2, false},   {250, 2, true},  {298, 98, false},
+        {5, 5, true},    {50, 50, false}, {95, 50, true}, {150, 50, false},
+        {250, 50, true}, {202, 2, false}, {250, 2, true}, {298, 98, false},
     };
     for (const auto& c : cases) EXPECT_EQ(g.hitTest(c.x, c.y), c.hit) << c.x << "," << c.y;
 }

@@ -10,9 +10,15 @@
 namespace {
 
 // Channels of an unpremultiplied 0xAARRGGBB pixel.
-int red(std::uint32_t p) { return (p >> 16) & 0xFF; }
-int green(std::uint32_t p) { return (p >> 8) & 0xFF; }
-int blue(std::uint32_t p) { return p & 0xFF; }
+int red(std::uint32_t p) {
+    return (p >> 16) & 0xFF;
+}
+int green(std::uint32_t p) {
+    return (p >> 8) & 0xFF;
+}
+int blue(std::uint32_t p) {
+    return p & 0xFF;
+}
 
 bool near(std::uint32_t p, std::uint32_t rgb, int tolerance = 12) {
     return std::abs(red(p) - red(rgb)) <= tolerance &&
@@ -44,19 +50,19 @@ TEST_F(RenderScene, EachKindOfDrawingLandsWhereItShould) {
     auto image = draw(1);
     image->writePNG(outputPath("render_scene.png").string());
 
-    EXPECT_TRUE(near(image->getPixel32(5, 500), 0xF3E3C3));           // floor
-    EXPECT_GT(red(image->getPixel32(30, 60)), 200);                     // gradient starts red
-    EXPECT_GT(blue(image->getPixel32(130, 60)), 200);                   // and ends blue
-    EXPECT_TRUE(near(image->getPixel32(21, 21), 0xF3E3C3, 40));         // rounded corner cut
-    EXPECT_TRUE(near(image->getPixel32(80, 20), 0x2B1D12, 40));         // outline on the edge
-    EXPECT_GT(image->getPixel(215, 55) & 0xFF, 200u);                    // ball's light centre
-    EXPECT_TRUE(near(image->getPixel32(50, 180), 0x35DE28));            // tinted wholly green
-    EXPECT_TRUE(near(image->getPixel32(170, 180), 0x332D2D));           // glowing piece itself
-    EXPECT_GT(red(image->getPixel32(137, 180)), 240);                   // orange glow just outside
-    EXPECT_TRUE(near(image->getPixel32(300, 180), 0x7A7262, 6));        // half black over floor
-    EXPECT_TRUE(near(image->getPixel32(430, 180), 0xA506F0));           // top half of the circle
-    EXPECT_TRUE(near(image->getPixel32(430, 220), 0xF3E3C3));           // bottom half clipped
-    EXPECT_TRUE(near(image->getPixel32(525, 155), 0xFE45A0, 0));        // bitmap pixels, unsmoothed
+    EXPECT_TRUE(near(image->getPixel32(5, 500), 0xF3E3C3));       // floor
+    EXPECT_GT(red(image->getPixel32(30, 60)), 200);               // gradient starts red
+    EXPECT_GT(blue(image->getPixel32(130, 60)), 200);             // and ends blue
+    EXPECT_TRUE(near(image->getPixel32(21, 21), 0xF3E3C3, 40));   // rounded corner cut
+    EXPECT_TRUE(near(image->getPixel32(80, 20), 0x2B1D12, 40));   // outline on the edge
+    EXPECT_GT(image->getPixel(215, 55) & 0xFF, 200u);             // ball's light centre
+    EXPECT_TRUE(near(image->getPixel32(50, 180), 0x35DE28));      // tinted wholly green
+    EXPECT_TRUE(near(image->getPixel32(170, 180), 0x332D2D));     // glowing piece itself
+    EXPECT_GT(red(image->getPixel32(137, 180)), 240);             // orange glow just outside
+    EXPECT_TRUE(near(image->getPixel32(300, 180), 0x7A7262, 6));  // half black over floor
+    EXPECT_TRUE(near(image->getPixel32(430, 180), 0xA506F0));     // top half of the circle
+    EXPECT_TRUE(near(image->getPixel32(430, 220), 0xF3E3C3));     // bottom half clipped
+    EXPECT_TRUE(near(image->getPixel32(525, 155), 0xFE45A0, 0));  // bitmap pixels, unsmoothed
     EXPECT_TRUE(near(image->getPixel32(555, 185), 0x09CEFF, 0));
 
     // The text is drawn inside its auto-sized box, in its colour.

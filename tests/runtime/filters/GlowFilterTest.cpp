@@ -29,7 +29,9 @@ struct Glowing {
     std::shared_ptr<rt::Sprite> holder = make<rt::Sprite>();
 };
 
-std::uint32_t alphaOf(std::uint32_t p) { return p >> 24; }
+std::uint32_t alphaOf(std::uint32_t p) {
+    return p >> 24;
+}
 
 TEST(GlowFilter, OuterGlowSurroundsTheShapeAndFadesOut) {
     Glowing g;

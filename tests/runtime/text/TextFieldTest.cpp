@@ -50,7 +50,8 @@ TEST(TextField, AutoSizeKeepsTheEdgeItNames) {
     struct Case {
         TextFieldAutoSize mode;
         double fixedPoint;  // 0 left edge, 0.5 centre, 1 right edge of the box
-    } cases[] = {{TextFieldAutoSize::Left, 0}, {TextFieldAutoSize::Center, 0.5},
+    } cases[] = {{TextFieldAutoSize::Left, 0},
+                 {TextFieldAutoSize::Center, 0.5},
                  {TextFieldAutoSize::Right, 1}};
     for (const auto& c : cases) {
         auto f = field("");
