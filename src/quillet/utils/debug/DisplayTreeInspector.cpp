@@ -7,6 +7,9 @@
 
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/text/TextField.h"
 #include "runtime/system/Log.h"
 #include "runtime/utils/Numbers.h"
 
@@ -37,7 +40,38 @@ void DisplayTreeInspector::start() const {
     std::string header = std::string(VERSION) + " plug-ins:";
     for (std::size_t i = 0; i < plugins_.size(); ++i) header += (i ? ", " : " ") + plugins_[i];
     rt::Log::write(header);
-    for (const std::string& line : describe(*root)) rt::Log::write(line);
+    std::vector<std::string> lines = describe(*root);
+    for (const std::string& line : lines) rt::Log::write(line);
+    if (rt::Stage* stage = root->stage()) showOverlay(*stage, header, lines);
+}
+
+void DisplayTreeInspector::showOverlay(rt::Stage& stage, const std::string& header,
+                                       const std::vector<std::string>& lines) {
+    if (auto old = stage.getChildByName(OVERLAY_NAME)) stage.removeChild(old.get());
+    auto panel = std::make_shared<rt::TextField>();
+    panel->setName(OVERLAY_NAME);
+    panel->setDefaultTextFormat(rt::TextFormat("DejaVu Sans Mono", 10, 0xE8F0FF));
+    panel->setMultiline(true);
+    panel->setWordWrap(true);
+    panel->setSelectable(false);
+    panel->setBackground(true);
+    panel->setBackgroundColor(0x1B2333);
+    panel->setBorder(true);
+    panel->setBorderColor(0x6C8CFF);
+    panel->setX(10);
+    panel->setY(10);
+    panel->setWidth(stage.stageWidth() - 20);
+    panel->setHeight(stage.stageHeight() - 20);
+    panel->setAlpha(0.85);
+    std::string text = std::string(VERSION) + " (click to close)\n" + header.substr(header.find("plug-ins")) + "\n";
+    for (const std::string& line : lines) text += "\n" + line;
+    panel->setText(text);
+    // A click anywhere on the panel closes it; the panel keeps itself alive only while shown.
+    rt::TextField* raw = panel.get();
+    panel->addEventListener(rt::MouseEvent::CLICK, rt::Listener::fromFunction([raw](rt::Event&) {
+                                if (auto* parent = raw->parent()) parent->removeChild(raw);
+                            }));
+    stage.addChild(panel);
 }
 
 std::vector<std::string> DisplayTreeInspector::describe(const rt::DisplayObject& root) {

@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Renderer.h"
+#include "runtime/text/TextField.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/Log.h"
 
@@ -114,4 +117,28 @@ TEST_F(HiddenWord, UnusableSettingFallsBackToTheBuildWordWithoutLoggingIt) {
 TEST_F(HiddenWord, ReleaseBuildNeedsTheContainerOnTheStage) {
     auto detached = std::make_shared<rt::Sprite>();
     EXPECT_THROW(quillet::DebugToolSetting::instance()->init(detached, false), std::runtime_error);
+}
+
+TEST_F(HiddenWord, PanelListsTheTreeOverTheStageUntilClicked) {
+    auto clip = std::make_shared<rt::MovieClip>(rt::Timeline(2));
+    clip->setName("hero");
+    game->addChild(clip);
+    quillet::DebugToolSetting::instance()->init(game, false);
+    type(U"QuillbugsQuillbugs");  // started twice: still one panel
+    int panels = 0;
+    for (int i = 0; i < stage->numChildren(); ++i)
+        if (stage->getChildAt(i)->name() == quillet::DisplayTreeInspector::OVERLAY_NAME) ++panels;
+    EXPECT_EQ(panels, 1);
+    auto top = std::dynamic_pointer_cast<rt::TextField>(stage->getChildAt(stage->numChildren() - 1));
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->name(), quillet::DisplayTreeInspector::OVERLAY_NAME);
+    EXPECT_NE(top->text().find("  hero [MovieClip] x=0 y=0 frame=1/2"), std::string::npos);
+
+    if (const char* out = std::getenv("TONVEX_TEST_OUT")) {
+        rt::Renderer renderer;
+        renderer.renderImage(*stage, 700, 510, rt::Matrix(), 0xFF336699)->writePNG(std::string(out) + "/inspector-panel.png");
+    }
+    stage->handleMouseDown({200, 200});
+    stage->handleMouseUp({200, 200});
+    EXPECT_FALSE(stage->getChildByName(quillet::DisplayTreeInspector::OVERLAY_NAME));
 }
