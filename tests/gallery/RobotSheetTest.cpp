@@ -40,10 +40,12 @@ std::string bodyName(int robot, const std::string& ride, const std::string& faci
 std::vector<bool> silhouette(const std::shared_ptr<rt::MovieClip>& clip) {
     rt::Sprite holder;
     rt::Renderer renderer;
-    auto image = renderer.renderImage(*clip, 80, 80, rt::Matrix::translation(5, 10).then(rt::Matrix::scaling(2, 2)), 0);
+    auto image = renderer.renderImage(
+        *clip, 80, 80, rt::Matrix::translation(5, 10).then(rt::Matrix::scaling(2, 2)), 0);
     std::vector<bool> mask;
     for (int y = 0; y < image->height(); ++y)
-        for (int x = 0; x < image->width(); ++x) mask.push_back((image->getPixel32(x, y) >> 24) > 128);
+        for (int x = 0; x < image->width(); ++x)
+            mask.push_back((image->getPixel32(x, y) >> 24) > 128);
     return mask;
 }
 
@@ -60,7 +62,8 @@ std::filesystem::path outputPath(const std::string& file) {
     return base / file;
 }
 
-void writeSheet(const std::string& file, const std::vector<std::vector<std::shared_ptr<rt::MovieClip>>>& rows) {
+void writeSheet(const std::string& file,
+                const std::vector<std::vector<std::shared_ptr<rt::MovieClip>>>& rows) {
     auto sheet = std::make_shared<rt::Sprite>();
     std::size_t columns = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -72,7 +75,8 @@ void writeSheet(const std::string& file, const std::vector<std::vector<std::shar
         }
     }
     rt::Renderer renderer;
-    auto image = renderer.renderImage(*sheet, int(columns * kPitch * kScale), int(rows.size() * kPitch * kScale),
+    auto image = renderer.renderImage(*sheet, int(columns * kPitch * kScale),
+                                      int(rows.size() * kPitch * kScale),
                                       rt::Matrix::scaling(kScale, kScale), 0xFFF3E3C3);
     const auto png = image->encodePNG();
     std::ofstream(outputPath(file), std::ios::binary)
@@ -90,7 +94,8 @@ TEST_F(RobotSheet, EveryCharacterFacingAndOutfit) {
     for (const auto& facing : art::RobotArt::facings())
         for (int robot = 0; robot < 6; ++robot) {
             rows.emplace_back();
-            for (int cloth = 0; cloth < 7; ++cloth) rows.back().push_back(dressed(bodyName(robot, "", facing), cloth));
+            for (int cloth = 0; cloth < 7; ++cloth)
+                rows.back().push_back(dressed(bodyName(robot, "", facing), cloth));
         }
     writeSheet("robots_sheet.png", rows);
 
@@ -112,7 +117,8 @@ TEST_F(RobotSheet, OutfitsChangeTheSilhouette) {
     for (int robot = 0; robot < 6; ++robot) {
         for (const auto& facing : art::RobotArt::facings()) {
             std::vector<std::vector<bool>> looks;
-            for (int cloth = 0; cloth < 7; ++cloth) looks.push_back(silhouette(dressed(bodyName(robot, "", facing), cloth)));
+            for (int cloth = 0; cloth < 7; ++cloth)
+                looks.push_back(silhouette(dressed(bodyName(robot, "", facing), cloth)));
             for (int a = 0; a < 7; ++a)
                 for (int b = a + 1; b < 7; ++b)
                     EXPECT_GT(difference(looks[a], looks[b]), 20)
@@ -124,9 +130,11 @@ TEST_F(RobotSheet, OutfitsChangeTheSilhouette) {
 // The characters differ by head shape, not only by colour.
 TEST_F(RobotSheet, CharactersHaveTheirOwnHeads) {
     std::vector<std::vector<bool>> heads;
-    for (int robot = 0; robot < 6; ++robot) heads.push_back(silhouette(dressed(bodyName(robot, "", "_Down"), 0)));
+    for (int robot = 0; robot < 6; ++robot)
+        heads.push_back(silhouette(dressed(bodyName(robot, "", "_Down"), 0)));
     for (int a = 0; a < 6; ++a)
-        for (int b = a + 1; b < 6; ++b) EXPECT_GT(difference(heads[a], heads[b]), 20) << a << " and " << b;
+        for (int b = a + 1; b < 6; ++b)
+            EXPECT_GT(difference(heads[a], heads[b]), 20) << a << " and " << b;
 }
 
 // The walk cycle alternates the feet; a ride's walk loops before its crash; the knock-out ends
@@ -139,7 +147,8 @@ TEST_F(RobotSheet, ClipTimingsTheCodeRelies) {
     const double y1 = foot->y();
     walk->gotoAndStop(2);
     EXPECT_NE(walk->getChildByName("rightfoot")->y(), y1);
-    EXPECT_EQ(walk->getChildByName("rightfoot"), foot) << "the feet are one instance across the cycle";
+    EXPECT_EQ(walk->getChildByName("rightfoot"), foot)
+        << "the feet are one instance across the cycle";
 
     for (std::string ride : {"_Plane", "_Car", "_Dragon"}) {
         auto clip = rt::Library::createAs<rt::MovieClip>("_r1" + ride + "_Down");
@@ -172,7 +181,8 @@ TEST_F(RobotSheet, ScreenPictureShowsEachRobotWithItsOutfits) {
     EXPECT_EQ(picture->totalFrames(), 6);
     for (int n = 0; n < 6; ++n) {
         picture->gotoAndStop(n + 1);
-        auto robot = std::dynamic_pointer_cast<rt::MovieClip>(picture->getChildByName("robot" + std::to_string(n)));
+        auto robot = std::dynamic_pointer_cast<rt::MovieClip>(
+            picture->getChildByName("robot" + std::to_string(n)));
         ASSERT_TRUE(robot) << n;
         EXPECT_EQ(picture->getChildByName("robot" + std::to_string((n + 1) % 6)), nullptr);
         EXPECT_GT(robot->totalFrames(), 1);

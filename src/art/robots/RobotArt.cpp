@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 #include <functional>
+#include <map>
 
 #include "art/robots/RobotPainter.h"
 #include "runtime/display/Library.h"
@@ -34,8 +34,12 @@ View viewOf(const std::string& facing) {
 
 const rt::Matrix MIRROR{-1, 0, 0, 1, 30, 0};
 
-rt::Matrix at(const View& v, rt::Matrix m) { return v.mirrored ? m.then(MIRROR) : m; }
-rt::Matrix moved(double x, double y) { return rt::Matrix::translation(x, y); }
+rt::Matrix at(const View& v, rt::Matrix m) {
+    return v.mirrored ? m.then(MIRROR) : m;
+}
+rt::Matrix moved(double x, double y) {
+    return rt::Matrix::translation(x, y);
+}
 // Scales about the point (cx, cy).
 rt::Matrix scaledAbout(double sx, double sy, double cx, double cy) {
     return {sx, 0, 0, sy, cx * (1 - sx), cy * (1 - sy)};
@@ -68,9 +72,9 @@ std::shared_ptr<const rt::Timeline> clothesTimeline(int robot, Facing facing) {
     auto tl = std::make_shared<rt::Timeline>(RobotPainter::CLOTHES);
     for (int cloth = 0; cloth < RobotPainter::CLOTHES; ++cloth) {
         tl->place(cloth + 1, placed("", drawn([robot, facing, cloth](rt::Graphics& g) {
-                                  RobotPainter::paintBody(g, {robot, facing, cloth});
-                              }),
-                              0));
+                                        RobotPainter::paintBody(g, {robot, facing, cloth});
+                                    }),
+                                    0));
     }
     tl->action(1, Action::stop());
     return tl;
@@ -80,9 +84,9 @@ std::shared_ptr<const rt::Timeline> footTimeline(int robot, Facing facing) {
     auto tl = std::make_shared<rt::Timeline>(2);
     for (int kick = 0; kick < 2; ++kick) {
         tl->place(kick + 1, placed("", drawn([robot, facing, kick](rt::Graphics& g) {
-                                 RobotPainter::paintFoot(g, robot, facing, kick == 1);
-                             }),
-                             0));
+                                       RobotPainter::paintFoot(g, robot, facing, kick == 1);
+                                   }),
+                                   0));
     }
     tl->action(1, Action::stop());
     return tl;
@@ -120,9 +124,11 @@ void placeAnchors(rt::Timeline& tl, int frame, const View& v, double lift, bool 
     };
     static const rt::ChildFactory handAnchor = anchor();
     static const rt::ChildFactory offHandAnchor = anchor();
-    if (hand) tl.place(frame, placed("hand", handAnchor, HAND, anchorAt(RobotPainter::hand(v.facing))));
+    if (hand)
+        tl.place(frame, placed("hand", handAnchor, HAND, anchorAt(RobotPainter::hand(v.facing))));
     if (hand2)
-        tl.place(frame, placed("hand2", offHandAnchor, HAND2, anchorAt(RobotPainter::offHand(v.facing))));
+        tl.place(frame,
+                 placed("hand2", offHandAnchor, HAND2, anchorAt(RobotPainter::offHand(v.facing))));
 }
 
 // The robot standing or walking: feet, body and the two hand anchors.
@@ -174,8 +180,8 @@ const rt::ChildFactory& smoke() {
     static const rt::ChildFactory f = drawn([](rt::Graphics& g) {
         // one fill per puff: overlapping shapes in one fill would cut holes
         g.lineStyle(1, 0x8d99ae);
-        for (const auto& [x, y, r] : {std::array<double, 3>{10, 20, 5}, {20, 20, 5}, {15, 16, 6},
-                                      {15, 22, 5}}) {
+        for (const auto& [x, y, r] :
+             {std::array<double, 3>{10, 20, 5}, {20, 20, 5}, {15, 16, 6}, {15, 22, 5}}) {
             g.beginFill(0xedf2f4);
             g.drawCircle(x, y, r);
             g.endFill();
@@ -215,13 +221,15 @@ std::shared_ptr<const rt::Timeline> deadTimeline(int robot) {
     }
     for (int frame = 5; frame <= 16; ++frame) {
         const double turn = (frame - 5) * 30.0;
-        tl->place(frame, placed("", stars(), EFFECT,
-                                rt::Matrix::fromTransform(15, 4 + (frame > 6 ? 6 : 0), 1, 1, turn)));
+        tl->place(frame,
+                  placed("", stars(), EFFECT,
+                         rt::Matrix::fromTransform(15, 4 + (frame > 6 ? 6 : 0), 1, 1, turn)));
     }
     for (int frame = 13; frame <= DEAD_FRAMES; ++frame) {
         const double t = (frame - 13) / double(DEAD_FRAMES - 13);
         rt::ColorTransform fade(1, 1, 1, 1 - t * 0.9);
-        tl->place(frame, placed("", smoke(), EFFECT + 1, scaledAbout(0.5 + t, 0.5 + t, 15, 20), fade));
+        tl->place(frame,
+                  placed("", smoke(), EFFECT + 1, scaledAbout(0.5 + t, 0.5 + t, 15, 20), fade));
     }
     tl->action(DEAD_FRAMES, Action::stop());
     return tl;
@@ -231,13 +239,15 @@ std::shared_ptr<const rt::Timeline> deadTimeline(int robot) {
 
 const rt::ChildFactory& ridePart(const std::string& ride, Facing facing, int pose, bool front) {
     static std::map<std::string, rt::ChildFactory> cache;
-    const std::string key = ride + std::to_string(static_cast<int>(facing)) +
-                            std::to_string(pose) + (front ? "f" : "b");
+    const std::string key = ride + std::to_string(static_cast<int>(facing)) + std::to_string(pose) +
+                            (front ? "f" : "b");
     auto it = cache.find(key);
     if (it == cache.end()) {
-        it = cache.emplace(key, drawn([=](rt::Graphics& g) {
-                         RobotPainter::paintRide(g, ride, facing, pose, front);
-                     })).first;
+        it = cache
+                 .emplace(key, drawn([=](rt::Graphics& g) {
+                              RobotPainter::paintRide(g, ride, facing, pose, front);
+                          }))
+                 .first;
     }
     return it->second;
 }
@@ -248,10 +258,12 @@ void placeRider(rt::Timeline& tl, int frame, int robot, const std::string& ride,
     const Parts& parts = partsOf(robot, v.facing);
     const rt::Matrix group = scaledAbout(scale, scale, 15, 26).then(moved(0, -lift));
     tl.place(frame, placed("", shadow(), SHADOW, at(v, {})));
-    tl.place(frame, placed("", ridePart(ride, v.facing, pose, false), RIDE_BACK, at(v, group), rideTint));
+    tl.place(frame,
+             placed("", ridePart(ride, v.facing, pose, false), RIDE_BACK, at(v, group), rideTint));
     const double seat = RobotPainter::riderLift(ride) + (pose ? WALK_BOB : 0);
     tl.place(frame, placed("bodyMc", parts.clothes, BODY, at(v, moved(0, -seat).then(group))));
-    tl.place(frame, placed("", ridePart(ride, v.facing, pose, true), RIDE_FRONT, at(v, group), rideTint));
+    tl.place(frame,
+             placed("", ridePart(ride, v.facing, pose, true), RIDE_FRONT, at(v, group), rideTint));
     placeAnchors(tl, frame, v, seat + lift, false, ride == "_Plane");
 }
 
@@ -267,21 +279,25 @@ void placeCrash(rt::Timeline& tl, int first, int robot, const std::string& ride,
         if (i < 6) {
             const rt::Matrix shake = moved(i % 2 ? 1 : -1, 0);
             const rt::ColorTransform ct = i % 2 ? rt::ColorTransform() : flash;
-            tl.place(frame, placed("", ridePart(ride, v.facing, 0, false), RIDE_BACK, at(v, shake), ct));
-            tl.place(frame, placed("", ridePart(ride, v.facing, 0, true), RIDE_FRONT, at(v, shake), ct));
+            tl.place(frame,
+                     placed("", ridePart(ride, v.facing, 0, false), RIDE_BACK, at(v, shake), ct));
+            tl.place(frame,
+                     placed("", ridePart(ride, v.facing, 0, true), RIDE_FRONT, at(v, shake), ct));
         }
         const double seat = RobotPainter::riderLift(ride) * (1 - i / double(CRASH_FRAMES - 1));
         tl.place(frame, placed("bodyMc", parts.clothes, BODY, at(v, moved(0, -seat))));
         if (i >= 4) {
             const double t = (i - 4) / 5.0;
-            tl.place(frame, placed("", smoke(), EFFECT, scaledAbout(0.6 + t * 0.6, 0.6 + t * 0.6, 15, 22),
-                                   rt::ColorTransform(1, 1, 1, 1 - t * 0.8)));
+            tl.place(frame,
+                     placed("", smoke(), EFFECT, scaledAbout(0.6 + t * 0.6, 0.6 + t * 0.6, 15, 22),
+                            rt::ColorTransform(1, 1, 1, 1 - t * 0.8)));
         }
     }
     tl.action(first + CRASH_FRAMES - 1, Action::stop());
 }
 
-std::shared_ptr<const rt::Timeline> rideTimeline(int robot, const std::string& ride, const View& v) {
+std::shared_ptr<const rt::Timeline> rideTimeline(int robot, const std::string& ride,
+                                                 const View& v) {
     auto tl = std::make_shared<rt::Timeline>(1);
     if (ride != "_Frog") {
         placeRider(*tl, 1, robot, ride, v, 0, 0);
@@ -300,7 +316,8 @@ std::shared_ptr<const rt::Timeline> rideTimeline(int robot, const std::string& r
     }
     for (int frame = RobotArt::FROG_HOP_END + 1; frame < RobotArt::FROG_JUMP_START; ++frame)
         placeRider(*tl, frame, robot, ride, v, 0, 0);
-    tl->action(RobotArt::FROG_JUMP_START - 1, Action::code([](rt::MovieClip& c) { c.gotoAndStop(1); }));
+    tl->action(RobotArt::FROG_JUMP_START - 1,
+               Action::code([](rt::MovieClip& c) { c.gotoAndStop(1); }));
     // the jump over a cell: a high arc, bigger at the top as it comes closer to the viewer
     constexpr int JUMP_FRAMES = 12;
     for (int i = 0; i < JUMP_FRAMES; ++i) {
@@ -350,8 +367,10 @@ std::shared_ptr<const rt::Timeline> invincibilityTimeline() {
     auto tl = std::make_shared<rt::Timeline>(FRAMES);
     for (int frame = 1; frame <= FRAMES; ++frame) {
         const double t = (frame - 1) / double(FRAMES - 1);
-        tl->place(frame, placed("", drawn([t](rt::Graphics& g) { RobotPainter::paintInvincibilityBurst(g, t); }),
-                                0));
+        tl->place(
+            frame,
+            placed("", drawn([t](rt::Graphics& g) { RobotPainter::paintInvincibilityBurst(g, t); }),
+                   0));
     }
     tl->action(FRAMES, Action::stop());
     return tl;
@@ -359,10 +378,11 @@ std::shared_ptr<const rt::Timeline> invincibilityTimeline() {
 
 template <class MakeTimeline>
 void registerClip(const std::string& name, MakeTimeline make) {
-    rt::Library::registerSymbol(name, [make, timeline = std::shared_ptr<const rt::Timeline>()]() mutable {
-        if (!timeline) timeline = make();
-        return std::make_shared<rt::MovieClip>(timeline);
-    });
+    rt::Library::registerSymbol(name,
+                                [make, timeline = std::shared_ptr<const rt::Timeline>()]() mutable {
+                                    if (!timeline) timeline = make();
+                                    return std::make_shared<rt::MovieClip>(timeline);
+                                });
 }
 
 }  // namespace
@@ -383,8 +403,11 @@ void RobotArt::registerSymbols() {
         for (const auto& ride : rides()) {
             for (const auto& facing : facings()) {
                 const View v = viewOf(facing);
-                if (ride.empty()) registerClip(base + facing, [=] { return walkTimeline(robot, v); });
-                else registerClip(base + ride + facing, [=] { return rideTimeline(robot, ride, v); });
+                if (ride.empty())
+                    registerClip(base + facing, [=] { return walkTimeline(robot, v); });
+                else
+                    registerClip(base + ride + facing,
+                                 [=] { return rideTimeline(robot, ride, v); });
             }
         }
         registerClip(base + "_Dead", [=] { return deadTimeline(robot); });
@@ -400,8 +423,8 @@ std::shared_ptr<rt::MovieClip> RobotArt::makeRobotPicture() {
     static const std::shared_ptr<const rt::Timeline> timeline = [] {
         auto tl = std::make_shared<rt::Timeline>(RobotPainter::CHARACTERS);
         for (int robot = 0; robot < RobotPainter::CHARACTERS; ++robot) {
-            tl->place(robot + 1, placed("robot" + std::to_string(robot),
-                                        clipOf(portraitTimeline(robot)), 0));
+            tl->place(robot + 1,
+                      placed("robot" + std::to_string(robot), clipOf(portraitTimeline(robot)), 0));
             tl->action(robot + 1, Action::stop());
         }
         return tl;

@@ -42,10 +42,16 @@ constexpr Rgb SHOE = 0xe63946;
 constexpr Rgb FOOT = 0x3b3f4a;
 constexpr Rgb SHIELD = 0x3a86ff;
 
-Rgb ink(Rgb fill) { return Palette::darker(fill, 0.55); }
-Rgb shade(Rgb fill) { return Palette::darker(fill, 0.22); }
+Rgb ink(Rgb fill) {
+    return Palette::darker(fill, 0.55);
+}
+Rgb shade(Rgb fill) {
+    return Palette::darker(fill, 0.22);
+}
 // The dark character needs a stronger highlight to read at all.
-Rgb shine(Rgb fill) { return Palette::lighter(fill, fill == 0x332D2D ? 0.35 : 0.5); }
+Rgb shine(Rgb fill) {
+    return Palette::lighter(fill, fill == 0x332D2D ? 0.35 : 0.5);
+}
 
 // Filled shape with the 1 px outline of the robots.
 void solid(rt::Graphics& g, Rgb fill) {
@@ -61,8 +67,10 @@ void flat(rt::Graphics& g, Rgb fill, double alpha = 1) {
 void polygon(rt::Graphics& g, std::initializer_list<std::array<double, 2>> pts) {
     bool first = true;
     for (const auto& p : pts) {
-        if (first) g.moveTo(p[0], p[1]);
-        else g.lineTo(p[0], p[1]);
+        if (first)
+            g.moveTo(p[0], p[1]);
+        else
+            g.lineTo(p[0], p[1]);
         first = false;
     }
     g.lineTo(pts.begin()->at(0), pts.begin()->at(1));
@@ -75,81 +83,83 @@ struct Head {
     double left, top, width, height;
 };
 constexpr std::array<Head, RobotPainter::CHARACTERS> HEADS = {{
-    {6, 3, 18, 13.5},    // 0 round dome with an antenna
-    {6, 3.5, 18, 13},    // 1 round with cat ears
-    {5.5, 3, 19, 13},    // 2 box with bolts
-    {5, 4, 20, 12},      // 3 wide capsule with a crest
-    {7, 1.5, 16, 15},    // 4 egg with two antennae
-    {6, 3, 18, 13},      // 5 octagon with fins
+    {6, 3, 18, 13.5},  // 0 round dome with an antenna
+    {6, 3.5, 18, 13},  // 1 round with cat ears
+    {5.5, 3, 19, 13},  // 2 box with bolts
+    {5, 4, 20, 12},    // 3 wide capsule with a crest
+    {7, 1.5, 16, 15},  // 4 egg with two antennae
+    {6, 3, 18, 13},    // 5 octagon with fins
 }};
 
 void paintHeadShape(rt::Graphics& g, int robot, Rgb c) {
     const Head& h = HEADS[robot];
     const double r = h.left + h.width;
     switch (robot) {
-    case 1: {  // ears behind the head
-        solid(g, c);
-        polygon(g, {{7, 8}, {7.5, 0.8}, {13, 4.5}});
-        solid(g, c);
-        polygon(g, {{23, 8}, {22.5, 0.8}, {17, 4.5}});
-        flat(g, Palette::lighter(c, 0.55));
-        polygon(g, {{8.3, 6.5}, {8.6, 2.6}, {11.5, 4.6}});
-        flat(g, Palette::lighter(c, 0.55));
-        polygon(g, {{21.7, 6.5}, {21.4, 2.6}, {18.5, 4.6}});
-        solid(g, c);
-        g.drawEllipse(h.left, h.top, h.width, h.height);
-        g.endFill();
-        break;
-    }
-    case 2:
-        solid(g, STEEL);
-        g.drawCircle(h.left - 0.2, 10, 1.7);
-        g.drawCircle(r + 0.2, 10, 1.7);
-        g.endFill();
-        solid(g, c);
-        g.drawRoundRect(h.left, h.top, h.width, h.height, 6);
-        g.endFill();
-        break;
-    case 3:
-        solid(g, shade(c));
-        polygon(g, {{11, 5}, {12, 0.8}, {14, 4.2}, {15, 0.2}, {16, 4.2}, {18, 0.8}, {19, 5}});
-        solid(g, c);
-        g.drawRoundRect(h.left, h.top, h.width, h.height, 12);
-        g.endFill();
-        break;
-    case 4:
-        g.lineStyle(1, ink(c));
-        g.moveTo(11.5, 3);
-        g.lineTo(8.5, 0.4);
-        g.moveTo(18.5, 3);
-        g.lineTo(21.5, 0.4);
-        solid(g, shine(c));
-        g.drawCircle(8.3, 0.6, 1.3);
-        g.drawCircle(21.7, 0.6, 1.3);
-        g.endFill();
-        solid(g, c);
-        g.drawEllipse(h.left, h.top, h.width, h.height);
-        g.endFill();
-        break;
-    case 5:
-        solid(g, shade(c));
-        polygon(g, {{6.5, 7.5}, {3, 9.5}, {6.5, 11.5}});
-        solid(g, shade(c));
-        polygon(g, {{23.5, 7.5}, {27, 9.5}, {23.5, 11.5}});
-        solid(g, c);
-        polygon(g, {{10, 3}, {20, 3}, {24, 6.5}, {24, 12.5}, {20, 16}, {10, 16}, {6, 12.5}, {6, 6.5}});
-        break;
-    default:
-        g.lineStyle(1, ink(c));
-        g.moveTo(15, 3);
-        g.lineTo(15, 1.2);
-        solid(g, Palette::lighter(c, 0.6));
-        g.drawCircle(15, 1.2, 1.5);
-        g.endFill();
-        solid(g, c);
-        g.drawEllipse(h.left, h.top, h.width, h.height);
-        g.endFill();
-        break;
+        case 1: {  // ears behind the head
+            solid(g, c);
+            polygon(g, {{7, 8}, {7.5, 0.8}, {13, 4.5}});
+            solid(g, c);
+            polygon(g, {{23, 8}, {22.5, 0.8}, {17, 4.5}});
+            flat(g, Palette::lighter(c, 0.55));
+            polygon(g, {{8.3, 6.5}, {8.6, 2.6}, {11.5, 4.6}});
+            flat(g, Palette::lighter(c, 0.55));
+            polygon(g, {{21.7, 6.5}, {21.4, 2.6}, {18.5, 4.6}});
+            solid(g, c);
+            g.drawEllipse(h.left, h.top, h.width, h.height);
+            g.endFill();
+            break;
+        }
+        case 2:
+            solid(g, STEEL);
+            g.drawCircle(h.left - 0.2, 10, 1.7);
+            g.drawCircle(r + 0.2, 10, 1.7);
+            g.endFill();
+            solid(g, c);
+            g.drawRoundRect(h.left, h.top, h.width, h.height, 6);
+            g.endFill();
+            break;
+        case 3:
+            solid(g, shade(c));
+            polygon(g, {{11, 5}, {12, 0.8}, {14, 4.2}, {15, 0.2}, {16, 4.2}, {18, 0.8}, {19, 5}});
+            solid(g, c);
+            g.drawRoundRect(h.left, h.top, h.width, h.height, 12);
+            g.endFill();
+            break;
+        case 4:
+            g.lineStyle(1, ink(c));
+            g.moveTo(11.5, 3);
+            g.lineTo(8.5, 0.4);
+            g.moveTo(18.5, 3);
+            g.lineTo(21.5, 0.4);
+            solid(g, shine(c));
+            g.drawCircle(8.3, 0.6, 1.3);
+            g.drawCircle(21.7, 0.6, 1.3);
+            g.endFill();
+            solid(g, c);
+            g.drawEllipse(h.left, h.top, h.width, h.height);
+            g.endFill();
+            break;
+        case 5:
+            solid(g, shade(c));
+            polygon(g, {{6.5, 7.5}, {3, 9.5}, {6.5, 11.5}});
+            solid(g, shade(c));
+            polygon(g, {{23.5, 7.5}, {27, 9.5}, {23.5, 11.5}});
+            solid(g, c);
+            polygon(
+                g,
+                {{10, 3}, {20, 3}, {24, 6.5}, {24, 12.5}, {20, 16}, {10, 16}, {6, 12.5}, {6, 6.5}});
+            break;
+        default:
+            g.lineStyle(1, ink(c));
+            g.moveTo(15, 3);
+            g.lineTo(15, 1.2);
+            solid(g, Palette::lighter(c, 0.6));
+            g.drawCircle(15, 1.2, 1.5);
+            g.endFill();
+            solid(g, c);
+            g.drawEllipse(h.left, h.top, h.width, h.height);
+            g.endFill();
+            break;
     }
     // one highlight and one shade on every head
     flat(g, shine(c), 0.8);
@@ -180,8 +190,10 @@ void paintFace(rt::Graphics& g, int robot, Facing facing, Rgb c) {
     }
     const bool side = facing == Facing::Side;
     solid(g, visor);
-    if (side) g.drawRoundRect(14.5, 7.5, 9.5, 6, 5);
-    else g.drawRoundRect(8.5, 7.5, 13, 6, 5);
+    if (side)
+        g.drawRoundRect(14.5, 7.5, 9.5, 6, 5);
+    else
+        g.drawRoundRect(8.5, 7.5, 13, 6, 5);
     g.endFill();
     flat(g, EYE);
     if (side) {
@@ -192,7 +204,8 @@ void paintFace(rt::Graphics& g, int robot, Facing facing, Rgb c) {
     }
     g.endFill();
     flat(g, 0xffffff);
-    if (side) g.drawCircle(20.9, 9.4, 0.6);
+    if (side)
+        g.drawCircle(20.9, 9.4, 0.6);
     else {
         g.drawCircle(12.5, 9.4, 0.6);
         g.drawCircle(18.5, 9.4, 0.6);
@@ -245,8 +258,10 @@ void paintHands(rt::Graphics& g, Facing facing, Rgb c, bool front) {
 
 void capeBehind(rt::Graphics& g, Facing facing) {
     solid(g, CAPE);
-    if (facing == Facing::Side) polygon(g, {{13, 15}, {4, 25.5}, {9, 26.5}, {15, 24}});
-    else polygon(g, {{8.5, 14.5}, {21.5, 14.5}, {26.5, 25.5}, {15, 27}, {3.5, 25.5}});
+    if (facing == Facing::Side)
+        polygon(g, {{13, 15}, {4, 25.5}, {9, 26.5}, {15, 24}});
+    else
+        polygon(g, {{8.5, 14.5}, {21.5, 14.5}, {26.5, 25.5}, {15, 27}, {3.5, 25.5}});
 }
 
 void capeFront(rt::Graphics& g, Facing facing) {
@@ -287,8 +302,13 @@ void hat(rt::Graphics& g, double top) {
 
 void crown(rt::Graphics& g, double top) {
     solid(g, GOLD);
-    polygon(g, {{9.5, top + 1.8}, {9, top - 4.5}, {12.2, top - 1.5}, {15, top - 6},
-                {17.8, top - 1.5}, {21, top - 4.5}, {20.5, top + 1.8}});
+    polygon(g, {{9.5, top + 1.8},
+                {9, top - 4.5},
+                {12.2, top - 1.5},
+                {15, top - 6},
+                {17.8, top - 1.5},
+                {21, top - 4.5},
+                {20.5, top + 1.8}});
     flat(g, 0xe63946);
     g.drawCircle(15, top - 0.3, 1.2);
     g.endFill();
@@ -306,8 +326,10 @@ void crown(rt::Graphics& g, double top) {
 void helmet(rt::Graphics& g, Facing facing, double top) {
     const bool side = facing == Facing::Side;
     solid(g, 0xe63946);  // plume
-    if (side) g.drawEllipse(8, top - 5, 8, 4.5);
-    else g.drawEllipse(12.5, top - 6, 5, 6.5);
+    if (side)
+        g.drawEllipse(8, top - 5, 8, 4.5);
+    else
+        g.drawEllipse(12.5, top - 6, 5, 6.5);
     g.endFill();
     solid(g, STEEL);
     g.moveTo(4.8, 8.5);
@@ -331,12 +353,17 @@ void helmet(rt::Graphics& g, Facing facing, double top) {
 void scarf(rt::Graphics& g, Facing facing) {
     // the loose end flies out in the wind, past the body's outline
     solid(g, SCARF);
-    if (facing == Facing::Side) polygon(g, {{11, 15}, {3.5, 16.5}, {1.5, 20}, {4.5, 18.8}, {11.5, 17.5}});
-    else if (facing == Facing::Up) polygon(g, {{12, 16}, {4, 14.5}, {2, 18}, {5, 17.2}, {12.5, 18}});
-    else polygon(g, {{18, 16}, {26, 14.5}, {28, 18}, {25, 17.2}, {17.5, 18}});
+    if (facing == Facing::Side)
+        polygon(g, {{11, 15}, {3.5, 16.5}, {1.5, 20}, {4.5, 18.8}, {11.5, 17.5}});
+    else if (facing == Facing::Up)
+        polygon(g, {{12, 16}, {4, 14.5}, {2, 18}, {5, 17.2}, {12.5, 18}});
+    else
+        polygon(g, {{18, 16}, {26, 14.5}, {28, 18}, {25, 17.2}, {17.5, 18}});
     flat(g, SCARF_STRIPE);
-    if (facing == Facing::Down) g.drawRect(24, 15, 1.2, 2.6);
-    else g.drawRect(facing == Facing::Up ? 4.8 : 4.2, 15.3, 1.2, 2.6);
+    if (facing == Facing::Down)
+        g.drawRect(24, 15, 1.2, 2.6);
+    else
+        g.drawRect(facing == Facing::Up ? 4.8 : 4.2, 15.3, 1.2, 2.6);
     g.endFill();
     const bool side = facing == Facing::Side;
     solid(g, SCARF);
@@ -351,8 +378,10 @@ void armour(rt::Graphics& g, Facing facing) {
     const bool side = facing == Facing::Side;
     g.lineStyle(1, 0xa8861a);
     g.beginFill(STEEL);
-    if (side) g.drawRoundRect(8, 15, 13.5, 8.5, 4);
-    else g.drawRoundRect(7.8, 15, 14.4, 8.5, 4);
+    if (side)
+        g.drawRoundRect(8, 15, 13.5, 8.5, 4);
+    else
+        g.drawRoundRect(7.8, 15, 14.4, 8.5, 4);
     g.endFill();
     flat(g, 0xffffff, 0.6);
     g.drawEllipse(side ? 11.5 : 10.8, 16, 3.5, 2);
@@ -384,8 +413,10 @@ constexpr Rgb FROG = 0x70c94a;
 
 void wheel(rt::Graphics& g, double x, double y, double r, bool side) {
     solid(g, TYRE);
-    if (side) g.drawCircle(x, y, r);
-    else g.drawRoundRect(x - r * 0.45, y - r, r * 0.9, r * 2, r * 0.9);
+    if (side)
+        g.drawCircle(x, y, r);
+    else
+        g.drawRoundRect(x - r * 0.45, y - r, r * 0.9, r * 2, r * 0.9);
     g.endFill();
     if (side) {
         solid(g, STEEL);
@@ -583,10 +614,14 @@ void frog(rt::Graphics& g, Facing f, int pose, bool front) {
 
 void RobotPainter::paintRide(rt::Graphics& g, const std::string& ride, Facing facing, int pose,
                              bool front) {
-    if (ride == "_Plane") motorcycle(g, facing, pose, front);
-    else if (ride == "_Car") kart(g, facing, pose, front);
-    else if (ride == "_Dragon") dragon(g, facing, pose, front);
-    else if (ride == "_Frog") frog(g, facing, pose, front);
+    if (ride == "_Plane")
+        motorcycle(g, facing, pose, front);
+    else if (ride == "_Car")
+        kart(g, facing, pose, front);
+    else if (ride == "_Dragon")
+        dragon(g, facing, pose, front);
+    else if (ride == "_Frog")
+        frog(g, facing, pose, front);
 }
 
 double RobotPainter::riderLift(const std::string& ride) {
@@ -650,10 +685,17 @@ void RobotPainter::paintBody(rt::Graphics& g, const Look& look) {
     paintHeadShape(g, robot, c);
     paintFace(g, robot, f, c);
     switch (look.cloth) {
-    case 1: hat(g, top); break;
-    case 3: crown(g, top); break;
-    case 4: helmet(g, f, top); break;
-    default: break;
+        case 1:
+            hat(g, top);
+            break;
+        case 3:
+            crown(g, top);
+            break;
+        case 4:
+            helmet(g, f, top);
+            break;
+        default:
+            break;
     }
 }
 
@@ -675,8 +717,16 @@ void RobotPainter::paintShield(rt::Graphics& g, Facing facing) {
     g.drawCircle(0, 0, 3.6);
     if (!back) {
         flat(g, 0xffffff);
-        polygon(g, {{0, -2.6}, {0.8, -0.8}, {2.6, -0.7}, {1.2, 0.5}, {1.7, 2.4},
-                    {0, 1.3}, {-1.7, 2.4}, {-1.2, 0.5}, {-2.6, -0.7}, {-0.8, -0.8}});
+        polygon(g, {{0, -2.6},
+                    {0.8, -0.8},
+                    {2.6, -0.7},
+                    {1.2, 0.5},
+                    {1.7, 2.4},
+                    {0, 1.3},
+                    {-1.7, 2.4},
+                    {-1.2, 0.5},
+                    {-2.6, -0.7},
+                    {-0.8, -0.8}});
     }
 }
 
@@ -712,17 +762,23 @@ void RobotPainter::paintInvincibilityBurst(rt::Graphics& g, double t) {
 
 RobotPainter::Anchor RobotPainter::hand(Facing facing) {
     switch (facing) {
-    case Facing::Up: return {7.3, 20};
-    case Facing::Side: return {19.8, 20.5};
-    default: return {22.7, 20};
+        case Facing::Up:
+            return {7.3, 20};
+        case Facing::Side:
+            return {19.8, 20.5};
+        default:
+            return {22.7, 20};
     }
 }
 
 RobotPainter::Anchor RobotPainter::offHand(Facing facing) {
     switch (facing) {
-    case Facing::Up: return {22.7, 20};
-    case Facing::Side: return {10.5, 20};
-    default: return {7.3, 20};
+        case Facing::Up:
+            return {22.7, 20};
+        case Facing::Side:
+            return {10.5, 20};
+        default:
+            return {7.3, 20};
     }
 }
 

@@ -17,9 +17,9 @@ public:
     enum class Facing { Up, Down, Side };
 
     struct Look {
-        int robot = 0;      // character 0..5: colour and head shape
+        int robot = 0;  // character 0..5: colour and head shape
         Facing facing = Facing::Down;
-        int cloth = 0;      // 0 base look, 1 hat, 2 cape, 3 crown, 4 helmet, 5 scarf, 6 armour
+        int cloth = 0;  // 0 base look, 1 hat, 2 cape, 3 crown, 4 helmet, 5 scarf, 6 armour
     };
 
     static constexpr int CHARACTERS = 6;

@@ -15,7 +15,9 @@ namespace tonvex {
 
 namespace {
 constexpr double C = TonvexConst::GRID_WIDTH;
-int cellOf(double v) { return static_cast<int>(std::floor(v / C)); }
+int cellOf(double v) {
+    return static_cast<int>(std::floor(v / C));
+}
 }  // namespace
 
 HitMove::HitMove(std::shared_ptr<AbstractObject> mover, std::vector<Kind> passability)
@@ -31,13 +33,15 @@ std::vector<HitMove::Kind> HitMove::defaultPassability() {
 bool HitMove::isKind(const AbstractObject* o, Kind k) const {
     if (!o) return false;
     switch (k) {
-    case Kind::Bomb: return dynamic_cast<const AbstractBomb*>(o) != nullptr;
-    case Kind::TramCar: return dynamic_cast<const Tractor*>(o) != nullptr;
-    case Kind::FixedBox:
-    case Kind::BreakableBox: {
-        auto* box = dynamic_cast<const Box*>(o);
-        return box && box->isExist == (k == Kind::BreakableBox);
-    }
+        case Kind::Bomb:
+            return dynamic_cast<const AbstractBomb*>(o) != nullptr;
+        case Kind::TramCar:
+            return dynamic_cast<const Tractor*>(o) != nullptr;
+        case Kind::FixedBox:
+        case Kind::BreakableBox: {
+            auto* box = dynamic_cast<const Box*>(o);
+            return box && box->isExist == (k == Kind::BreakableBox);
+        }
     }
     return false;
 }
@@ -65,10 +69,18 @@ bool HitMove::cutTest(const AbstractObject& a, const AbstractObject& b, double v
            a.yPos() + vy + a.itemHei > b.yPos() && a.yPos() < b.yPos() + b.itemHei;
 }
 
-void HitMove::rightAfoul(double s, int ignore) { afoul(s, true, true, ignore); }
-void HitMove::leftAfoul(double s, int ignore) { afoul(s, true, false, ignore); }
-void HitMove::downAfoul(double s, int ignore) { afoul(s, false, true, ignore); }
-void HitMove::upAfoul(double s, int ignore) { afoul(s, false, false, ignore); }
+void HitMove::rightAfoul(double s, int ignore) {
+    afoul(s, true, true, ignore);
+}
+void HitMove::leftAfoul(double s, int ignore) {
+    afoul(s, true, false, ignore);
+}
+void HitMove::downAfoul(double s, int ignore) {
+    afoul(s, false, true, ignore);
+}
+void HitMove::upAfoul(double s, int ignore) {
+    afoul(s, false, false, ignore);
+}
 
 // Written once for the four directions: `p` is the position along the move, `q` across it, and
 // a cell is named (along, across) and turned into (column, row) by `cell`.
@@ -84,7 +96,8 @@ void HitMove::afoul(double s, bool horizontal, bool forward, int ignore) {
     auto setP = [&](double v) { horizontal ? mover->xPos(v) : mover->yPos(v); };
     auto setQ = [&](double v) { horizontal ? mover->yPos(v) : mover->xPos(v); };
     auto passes = [&](int along, int across) {
-        return horizontal ? fixedHitTest(along, across, ignore) : fixedHitTest(across, along, ignore);
+        return horizontal ? fixedHitTest(along, across, ignore)
+                          : fixedHitTest(across, along, ignore);
     };
     const int lead = cellOf(forward ? p + A + s : p + s);
     const int mid = cellOf(p + A / 2);
@@ -112,8 +125,10 @@ void HitMove::afoul(double s, bool horizontal, bool forward, int ignore) {
             const double near = horizontal ? blocker->xPos() : blocker->yPos();
             const double size = horizontal ? blocker->itemWid : blocker->itemHei;
             const double gap = forward ? near - (p + A) : p - (near + size);
-            if (gap > 0) setP(gap >= step ? p + s : p + (forward ? gap : -gap));
-            else hasHit = true;
+            if (gap > 0)
+                setP(gap >= step ? p + s : p + (forward ? gap : -gap));
+            else
+                hasHit = true;
         }
         if (bump_) bump_(column, row);
         return;
@@ -140,8 +155,10 @@ void HitMove::freeMove(double s, bool horizontal, bool forward) {
         const double osize = horizontal ? o->itemWid : o->itemHei;
         const double gap = forward ? near - (p + size) : p - (near + osize);
         if (!sameWay) return;
-        if (gap > 0) setP(forward ? p + gap : p - gap);
-        else if (forward || !horizontal) setP(p + s);
+        if (gap > 0)
+            setP(forward ? p + gap : p - gap);
+        else if (forward || !horizontal)
+            setP(p + s);
         return;
     }
     setP(p + s);

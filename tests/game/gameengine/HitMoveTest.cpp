@@ -54,18 +54,23 @@ TEST_F(HitMoveTest, ClosesTheLastGapExactlyThenStops) {
         double x, y, speed, wantX, wantY;
         int wallX, wallY;
     };
-    for (const Case& c : {Case{"right", 58, 60, 4.25, 60, 60, 3, 2}, Case{"left", 62, 60, -4.25, 60, 60, 1, 2},
-                          Case{"down", 60, 58, 4.25, 60, 60, 2, 3}, Case{"up", 60, 62, -4.25, 60, 60, 2, 1}}) {
+    for (const Case& c :
+         {Case{"right", 58, 60, 4.25, 60, 60, 3, 2}, Case{"left", 62, 60, -4.25, 60, 60, 1, 2},
+          Case{"down", 60, 58, 4.25, 60, 60, 2, 3}, Case{"up", 60, 62, -4.25, 60, 60, 2, 1}}) {
         SCOPED_TRACE(c.dir);
         auto box = wall(c.wallX, c.wallY);
         at(c.x, c.y);
         move->hasHit = false;
         auto step = [&] {
             const std::string d = c.dir;
-            if (d == "right") move->rightAfoul(c.speed);
-            else if (d == "left") move->leftAfoul(c.speed);
-            else if (d == "down") move->downAfoul(c.speed);
-            else move->upAfoul(c.speed);
+            if (d == "right")
+                move->rightAfoul(c.speed);
+            else if (d == "left")
+                move->leftAfoul(c.speed);
+            else if (d == "down")
+                move->downAfoul(c.speed);
+            else
+                move->upAfoul(c.speed);
         };
         step();
         EXPECT_DOUBLE_EQ(mover->xPos(), c.wantX);

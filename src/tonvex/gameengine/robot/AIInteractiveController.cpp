@@ -16,11 +16,16 @@ int codeOf(rt::Event& e) {
 // Synthetic codes 1 to 4 name the directions; anything else names none.
 const char* directionOf(int code) {
     switch (code) {
-    case AIEvent::LEFT: return Direction::LEFT;
-    case AIEvent::UP: return Direction::UP;
-    case AIEvent::RIGHT: return Direction::RIGHT;
-    case AIEvent::DOWN: return Direction::DOWN;
-    default: return nullptr;
+        case AIEvent::LEFT:
+            return Direction::LEFT;
+        case AIEvent::UP:
+            return Direction::UP;
+        case AIEvent::RIGHT:
+            return Direction::RIGHT;
+        case AIEvent::DOWN:
+            return Direction::DOWN;
+        default:
+            return nullptr;
     }
 }
 }  // namespace
@@ -81,11 +86,20 @@ void AIInteractiveController::actionHandle(rt::Event& e) {
     auto r = robot();
     if (!r) return;
     switch (codeOf(e)) {
-    case AIEvent::LEFT: moveLeft(*r); break;
-    case AIEvent::UP: moveUp(*r); break;
-    case AIEvent::RIGHT: moveRight(*r); break;
-    case AIEvent::DOWN: moveDown(*r); break;
-    default: break;
+        case AIEvent::LEFT:
+            moveLeft(*r);
+            break;
+        case AIEvent::UP:
+            moveUp(*r);
+            break;
+        case AIEvent::RIGHT:
+            moveRight(*r);
+            break;
+        case AIEvent::DOWN:
+            moveDown(*r);
+            break;
+        default:
+            break;
     }
 }
 

@@ -31,7 +31,9 @@ std::shared_ptr<GameEngine> AbstractRobot::engine() const {
     return g ? g->gameEngine : nullptr;
 }
 
-std::shared_ptr<Map> AbstractRobot::map() const { return view ? view->map() : nullptr; }
+std::shared_ptr<Map> AbstractRobot::map() const {
+    return view ? view->map() : nullptr;
+}
 
 void AbstractRobot::init() {
     auto g = game.lock();
@@ -81,20 +83,25 @@ void AbstractRobot::unRegistRobot() {
 void AbstractRobot::initEvent(bool on) {
     if (!controller) return;
     for (const char* d : {Direction::LEFT, Direction::RIGHT, Direction::UP, Direction::DOWN}) {
-        if (on) addEventListener(d, controller.get(), &RobotController::robot_turnHandler);
-        else removeEventListener(d, controller.get(), &RobotController::robot_turnHandler);
+        if (on)
+            addEventListener(d, controller.get(), &RobotController::robot_turnHandler);
+        else
+            removeEventListener(d, controller.get(), &RobotController::robot_turnHandler);
     }
     if (on) {
         addEventListener("_Bomb", controller.get(), &RobotController::robot_addBoomHandler);
         addEventListener("_Bomb_UP", controller.get(), &RobotController::robot_addBoomHandler_UP);
     } else {
         removeEventListener("_Bomb", controller.get(), &RobotController::robot_addBoomHandler);
-        removeEventListener("_Bomb_UP", controller.get(), &RobotController::robot_addBoomHandler_UP);
+        removeEventListener("_Bomb_UP", controller.get(),
+                            &RobotController::robot_addBoomHandler_UP);
     }
 }
 
 // Protected after a start or a relive until the protection command ends.
-void AbstractRobot::protect() { isExist = false; }
+void AbstractRobot::protect() {
+    isExist = false;
+}
 
 void AbstractRobot::initEngine() {
     engineArr_ = std::make_shared<CommandChain>();
@@ -163,9 +170,13 @@ void AbstractRobot::knockOut(const std::string& sound, const std::string& clipSu
     view->clearDisplay();
 }
 
-void AbstractRobot::kill() { knockOut("dead", "_Dead"); }
+void AbstractRobot::kill() {
+    knockOut("dead", "_Dead");
+}
 
-void AbstractRobot::fall() { knockOut("robotfall", "_Dead" + fallDirection); }
+void AbstractRobot::fall() {
+    knockOut("robotfall", "_Dead" + fallDirection);
+}
 
 void AbstractRobot::relive() {
     if (!model || !view || !controller) return;
@@ -232,14 +243,18 @@ void AbstractRobot::dispose() {
     player_.reset();
 }
 
-int AbstractRobot::allowBomb() const { return model ? model->allowBomb : 0; }
+int AbstractRobot::allowBomb() const {
+    return model ? model->allowBomb : 0;
+}
 
 void AbstractRobot::allowBomb(int add) {
     if (!model) return;
     model->allowBomb += add;
 }
 
-int AbstractRobot::bombPow() const { return model ? model->bombPow : 0; }
+int AbstractRobot::bombPow() const {
+    return model ? model->bombPow : 0;
+}
 
 void AbstractRobot::bombPow(int add) {
     if (!model) return;

@@ -22,10 +22,18 @@ void InteractiveController::push(AbstractRobot& robot, const std::string& direct
     if (robot.controller) robot.moveFunc(robot.controller->moveFunction(direction));
 }
 
-void InteractiveController::moveLeft(AbstractRobot& robot) { push(robot, Direction::LEFT); }
-void InteractiveController::moveRight(AbstractRobot& robot) { push(robot, Direction::RIGHT); }
-void InteractiveController::moveUp(AbstractRobot& robot) { push(robot, Direction::UP); }
-void InteractiveController::moveDown(AbstractRobot& robot) { push(robot, Direction::DOWN); }
+void InteractiveController::moveLeft(AbstractRobot& robot) {
+    push(robot, Direction::LEFT);
+}
+void InteractiveController::moveRight(AbstractRobot& robot) {
+    push(robot, Direction::RIGHT);
+}
+void InteractiveController::moveUp(AbstractRobot& robot) {
+    push(robot, Direction::UP);
+}
+void InteractiveController::moveDown(AbstractRobot& robot) {
+    push(robot, Direction::DOWN);
+}
 
 void InteractiveController::moveStop(AbstractRobot& robot, const std::string& direction) {
     auto model = robot.model;
@@ -42,8 +50,12 @@ void InteractiveController::moveStop(AbstractRobot& robot, const std::string& di
     if (robot.controller) robot.moveFunc(robot.controller->moveFunction(last));
 }
 
-void InteractiveController::bomb_down(AbstractRobot& robot) { robot.dispatchEvent("_Bomb"); }
-void InteractiveController::bomb_up(AbstractRobot& robot) { robot.dispatchEvent("_Bomb_UP"); }
+void InteractiveController::bomb_down(AbstractRobot& robot) {
+    robot.dispatchEvent("_Bomb");
+}
+void InteractiveController::bomb_up(AbstractRobot& robot) {
+    robot.dispatchEvent("_Bomb_UP");
+}
 
 void InteractiveController::rememberDown(const std::string& direction) {
     auto r = robot();
@@ -58,6 +70,8 @@ void InteractiveController::rememberUp(const std::string& direction) {
     if (c.funcDelay() == c.moveFunction(direction)) c.funcDelay(c.moveStopFunction());
 }
 
-void InteractiveController::dispose() { robot_.reset(); }
+void InteractiveController::dispose() {
+    robot_.reset();
+}
 
 }  // namespace tonvex

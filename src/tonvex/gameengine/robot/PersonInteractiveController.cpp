@@ -21,7 +21,9 @@ PersonInteractiveController::PersonInteractiveController(
     start();
 }
 
-PersonInteractiveController::~PersonInteractiveController() { dispose(); }
+PersonInteractiveController::~PersonInteractiveController() {
+    dispose();
+}
 
 void PersonInteractiveController::listen(bool on,
                                          void (PersonInteractiveController::*down)(rt::Event&),
@@ -78,10 +80,14 @@ PersonInteractiveController::Dir PersonInteractiveController::match(int keyCode)
 
 const char* PersonInteractiveController::name(Dir d) {
     switch (d) {
-    case LEFT: return Direction::LEFT;
-    case UP: return Direction::UP;
-    case RIGHT: return Direction::RIGHT;
-    default: return Direction::DOWN;
+        case LEFT:
+            return Direction::LEFT;
+        case UP:
+            return Direction::UP;
+        case RIGHT:
+            return Direction::RIGHT;
+        default:
+            return Direction::DOWN;
     }
 }
 
@@ -91,10 +97,18 @@ void PersonInteractiveController::moveKeyDownHandler(rt::Event& e) {
     if (!r || d == NONE || held_[d]) return;
     held_[d] = true;
     switch (d) {
-    case LEFT: moveLeft(*r); break;
-    case UP: moveUp(*r); break;
-    case RIGHT: moveRight(*r); break;
-    default: moveDown(*r); break;
+        case LEFT:
+            moveLeft(*r);
+            break;
+        case UP:
+            moveUp(*r);
+            break;
+        case RIGHT:
+            moveRight(*r);
+            break;
+        default:
+            moveDown(*r);
+            break;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "tonvex/gameengine/robot/PersonRobot.h"
 
 #include "runtime/display/Stage.h"
-
 #include "tonvex/gameengine/AbstractPlayer.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/robot/PersonInteractiveController.h"

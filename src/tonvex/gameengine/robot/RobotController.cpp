@@ -4,12 +4,12 @@
 
 #include "tonvex/TonvexConst.h"
 #include "tonvex/bombs/Bomb.h"
-#include "tonvex/maps/Map.h"
 #include "tonvex/gameengine/HitMove.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/InteractiveController.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
+#include "tonvex/maps/Map.h"
 #include "tonvex/utils/Direction.h"
 
 namespace tonvex {
@@ -47,13 +47,17 @@ void RobotController::walk(bool horizontal, int edge, void (RobotModel::*step)()
     ((*hitMove_).*afoul)(horizontal ? model_->speed.x : model_->speed.y, HitMove::IGNORE_NONE);
 }
 
-void RobotController::moveLeft() { walk(true, 0, &RobotModel::moveLeft, &HitMove::leftAfoul); }
+void RobotController::moveLeft() {
+    walk(true, 0, &RobotModel::moveLeft, &HitMove::leftAfoul);
+}
 
 void RobotController::moveRight() {
     walk(true, TonvexConst::MAP_WIDTH - 1, &RobotModel::moveRight, &HitMove::rightAfoul);
 }
 
-void RobotController::moveUp() { walk(false, 0, &RobotModel::moveUp, &HitMove::upAfoul); }
+void RobotController::moveUp() {
+    walk(false, 0, &RobotModel::moveUp, &HitMove::upAfoul);
+}
 
 void RobotController::moveDown() {
     walk(false, TonvexConst::MAP_HEIGHT - 1, &RobotModel::moveDown, &HitMove::downAfoul);
@@ -88,7 +92,9 @@ void RobotController::robot_turnHandler(rt::Event& e) {
     view_->playRobotMc();
 }
 
-void RobotController::robot_addBoomHandler(rt::Event&) { bombHandler_(); }
+void RobotController::robot_addBoomHandler(rt::Event&) {
+    bombHandler_();
+}
 
 void RobotController::robot_addBoomHandler_UP(rt::Event&) {
     if (bombHandlerUp_) bombHandlerUp_();
@@ -117,7 +123,9 @@ void RobotController::deleteBomb(const std::shared_ptr<AbstractBomb>& bomb) {
     if (it != list.end()) list.erase(it);
 }
 
-void RobotController::initBombHandle() { bombHandler_ = Func(this, &RobotController::addBomb); }
+void RobotController::initBombHandle() {
+    bombHandler_ = Func(this, &RobotController::addBomb);
+}
 
 void RobotController::stopMoving() {
     model_->movArr.clear();
@@ -177,9 +185,13 @@ void RobotController::robotFrozen() {
     robot_->robotFrozen();
 }
 
-void RobotController::resetStage() { backOnFoot(false); }
+void RobotController::resetStage() {
+    backOnFoot(false);
+}
 
-void RobotController::initStage() { backOnFoot(true); }
+void RobotController::initStage() {
+    backOnFoot(true);
+}
 
 // A relive also makes every command chain anew, after the move slot and before the velocity.
 void RobotController::backOnFoot(bool newChains) {

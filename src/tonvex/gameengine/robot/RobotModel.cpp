@@ -6,7 +6,9 @@
 
 namespace tonvex {
 
-RobotModel::RobotModel() { initModel(); }
+RobotModel::RobotModel() {
+    initModel();
+}
 
 void RobotModel::initModel() {
     currentX = 0;
@@ -37,10 +39,18 @@ void RobotModel::step(double& along, double& across, int sign) {
     across = 0;
 }
 
-void RobotModel::moveRight() { step(speed.x, speed.y, +1); }
-void RobotModel::moveLeft() { step(speed.x, speed.y, -1); }
-void RobotModel::moveDown() { step(speed.y, speed.x, +1); }
-void RobotModel::moveUp() { step(speed.y, speed.x, -1); }
+void RobotModel::moveRight() {
+    step(speed.x, speed.y, +1);
+}
+void RobotModel::moveLeft() {
+    step(speed.x, speed.y, -1);
+}
+void RobotModel::moveDown() {
+    step(speed.y, speed.x, +1);
+}
+void RobotModel::moveUp() {
+    step(speed.y, speed.x, -1);
+}
 
 void RobotModel::moveStop() {
     speed.x *= resistance;

@@ -24,16 +24,21 @@ RobotView::RobotView(std::shared_ptr<RobotModel> m, const std::shared_ptr<Game>&
     moveToLayer(0);
 }
 
-bool RobotView::dead() const { return model && model->state == RobotState::DEAD; }
+bool RobotView::dead() const {
+    return model && model->state == RobotState::DEAD;
+}
 
-std::shared_ptr<rt::MovieClip> RobotView::bodyClip() const { return asClip(mc()); }
+std::shared_ptr<rt::MovieClip> RobotView::bodyClip() const {
+    return asClip(mc());
+}
 
 void RobotView::setRobotMc(int n, const std::string& facing) {
     if (n == -1 || !model || !container()) return;
     if (dead() && facing.find("_Dead") == std::string::npos) return;
     model->robotDirect = facing;
     if (auto old = mc()) container()->removeChild(old.get());
-    auto clip = rt::Library::createAs<rt::MovieClip>("_r" + std::to_string(n) + model->vehicle + facing);
+    auto clip =
+        rt::Library::createAs<rt::MovieClip>("_r" + std::to_string(n) + model->vehicle + facing);
     // the clothes go on the innermost "bodyMc"
     auto dressed = clip;
     while (auto inner = asClip(dressed->getChildByName("bodyMc"))) dressed = inner;
@@ -47,8 +52,10 @@ void RobotView::setRobotMc(int n, const std::string& facing) {
     if (shieldContainer_ && !dead() && hand2) {
         auto shield = rt::Library::createAs<rt::MovieClip>("nombril" + facing);
         shieldContainer_ = shield;
-        if (facing == "_Right") clip->addChildAt(shield, 0);
-        else clip->addChild(shield);
+        if (facing == "_Right")
+            clip->addChildAt(shield, 0);
+        else
+            clip->addChild(shield);
         shield->setX(hand2->x());
         shield->setY(hand2->y());
         shield->gotoAndPlay(clip->currentFrame());

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/HeadlessFixture.h"
 #include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Timeline.h"
+#include "support/HeadlessFixture.h"
 #include "tonvex/gameengine/AIPlayer.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/GameEngine.h"
@@ -60,15 +60,17 @@ inline void registerStructureArt() {
     for (int n = 0; n < 6; ++n) {
         for (std::string ride : {"", "_Plane", "_Car", "_Dragon", "_Frog"}) {
             for (std::string f : {"_Up", "_Down", "_Left", "_Right"}) {
-                rt::Library::registerSymbol("_r" + std::to_string(n) + ride + f,
-                                            [walk] { return std::make_shared<rt::MovieClip>(walk); });
+                rt::Library::registerSymbol("_r" + std::to_string(n) + ride + f, [walk] {
+                    return std::make_shared<rt::MovieClip>(walk);
+                });
             }
         }
         rt::Library::registerSymbol("_r" + std::to_string(n) + "_Dead",
                                     [dead] { return std::make_shared<rt::MovieClip>(dead); });
     }
     for (std::string f : {"_Up", "_Down", "_Left", "_Right"}) {
-        rt::Library::registerSymbol("nombril" + f, [feet] { return std::make_shared<rt::MovieClip>(feet); });
+        rt::Library::registerSymbol("nombril" + f,
+                                    [feet] { return std::make_shared<rt::MovieClip>(feet); });
     }
 }
 

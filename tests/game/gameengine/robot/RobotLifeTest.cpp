@@ -214,8 +214,8 @@ TEST_F(RobotLifeTest, ComputerProbeCellLeadsByFivePixels) {
         double x;
         int code, column;
     };
-    for (Case c : {Case{35, 1, 2}, Case{34.9, 1, 1}, Case{54.9, 3, 1}, Case{55, 3, 2}, Case{44.9, 0, 1},
-                   Case{45, 0, 2}}) {
+    for (Case c : {Case{35, 1, 2}, Case{34.9, 1, 1}, Case{54.9, 3, 1}, Case{55, 3, 2},
+                   Case{44.9, 0, 1}, Case{45, 0, 2}}) {
         ai->view->xPos(c.x);
         EXPECT_EQ(ai->getXGrid(c.code), c.column) << "x " << c.x << " code " << c.code;
     }

@@ -45,7 +45,8 @@ protected:
                 g.drawRoundRect(3, 3, 24, 8, 4);
                 g.endFill();
                 box->container()->addChild(stone);
-                auto layer = std::dynamic_pointer_cast<rt::Sprite>(game->getDisArr(y)->getChildAt(1));
+                auto layer =
+                    std::dynamic_pointer_cast<rt::Sprite>(game->getDisArr(y)->getChildAt(1));
                 layer->addChild(box->container());
             }
         }
@@ -65,7 +66,8 @@ protected:
         const rt::Point next = game->getDisArr(0)->localToGlobal({213, 40});
         const double k = scale * 30 / (next.x - origin.x);
         auto base = rt::Matrix::translation(-origin.x, -origin.y).then(rt::Matrix::scaling(k, k));
-        shots.push_back(renderer.renderImage(stage(), int(8 * 30 * scale), int(6 * 30 * scale), base, 0xFFE9DCC0));
+        shots.push_back(renderer.renderImage(stage(), int(8 * 30 * scale), int(6 * 30 * scale),
+                                             base, 0xFFE9DCC0));
     }
 
     void writeStrip(const std::string& file) {

@@ -8,8 +8,8 @@ using rt::MovieClip;
 
 class RobotViewTest : public robottest::RobotBoard {
 protected:
-    static std::shared_ptr<MovieClip> clipNamed(const std::shared_ptr<rt::DisplayObjectContainer>& c,
-                                                const char* name) {
+    static std::shared_ptr<MovieClip> clipNamed(
+        const std::shared_ptr<rt::DisplayObjectContainer>& c, const char* name) {
         return std::dynamic_pointer_cast<MovieClip>(c->getChildByName(name));
     }
     // A body whose "bodyMc" holds another "bodyMc", or one with none.
@@ -20,9 +20,13 @@ protected:
         for (int level = 0; level < depth; ++level) {
             auto outer = std::make_shared<rt::Timeline>(depth > 1 && level == 0 ? 7 : 2);
             std::shared_ptr<const rt::Timeline> child = inner;
-            outer->placeSpan(1, outer->totalFrames(),
-                             {"bodyMc", rt::ChildFactory([child] { return std::make_shared<MovieClip>(child); }),
-                              0, {}, {}});
+            outer->placeSpan(
+                1, outer->totalFrames(),
+                {"bodyMc",
+                 rt::ChildFactory([child] { return std::make_shared<MovieClip>(child); }),
+                 0,
+                 {},
+                 {}});
             inner = outer;
         }
         std::shared_ptr<const rt::Timeline> top = inner;
