@@ -181,6 +181,50 @@ TEST_F(RobotLifeTest, ReleasedDuringItsPositionUpdate) {
     tonvex::GameModel::gameMode(tonvex::GameModeConst::ARCADE_MODE);
 }
 
+// Bomb placing: one bomb per cell and no more than the capacity; a held fire key repeats, and
+// only the taken cell refuses the second bomb.
+TEST_F(RobotLifeTest, FireKeyPlacesBombsWithinCapacityAndOnFreeCells) {
+    auto r = person({1, 1});
+    runtime().keyRepeat(FIRE, 3);
+    EXPECT_TRUE(game->map->getBomb(1, 1));
+    EXPECT_EQ(r->model->bombNum, 1);
+    EXPECT_EQ(r->model->bombArr.size(), 1u);
+    r->allowBomb(1);
+    runtime().keyDown(FIRE);
+    EXPECT_EQ(r->model->bombNum, 1) << "the cell holds a bomb";
+    r->view->xPos(90);
+    frames(1);
+    runtime().keyDown(FIRE);
+    EXPECT_TRUE(game->map->getBomb(3, 1));
+    EXPECT_EQ(r->model->bombNum, 2);
+    r->view->xPos(150);
+    frames(1);
+    runtime().keyDown(FIRE);
+    EXPECT_FALSE(game->map->getBomb(5, 1)) << "capacity 2 is used up";
+    r->controller->deleteBomb(r->model->bombArr.front());
+    EXPECT_EQ(r->model->bombArr.size(), 1u);
+}
+
+// Mounting or losing a ride resets the stage: the robot stands until the next direction key
+// event, even with the key still held.
+TEST_F(RobotLifeTest, RideResetStandsUntilTheNextKeyEvent) {
+    auto r = person({1, 1});
+    runtime().keyDown(RIGHT);
+    frames(3);
+    r->model->vehicle = "_Car";
+    r->model->velocity = 2.55;
+    r->controller->resetStage();
+    EXPECT_EQ(r->model->vehicle, "");
+    EXPECT_DOUBLE_EQ(r->model->velocity, 1.7);
+    const double x = r->view->xPos();
+    frames(3);
+    EXPECT_DOUBLE_EQ(r->view->xPos(), x);
+    runtime().keyUp(RIGHT);
+    runtime().keyDown(RIGHT);
+    frames(1);
+    EXPECT_GT(r->view->xPos(), x);
+}
+
 TEST_F(RobotLifeTest, StatSettersAddAndHalfTheCoinsGo) {
     auto r = person({1, 1});
     r->allowBomb(0);
