@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "art/ArtSymbols.h"
+#include "runtime/display/Library.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -38,9 +41,10 @@ std::shared_ptr<rt::Sprite> cellSymbol(std::uint32_t color) {
 
 // 300 symbols standing on a 20 x 15 grid of 30 px cells and 20 that move every frame. With
 // `rows` the symbols sit in one sprite per grid row (as the board lays out its rows) and the
-// movers walk inside the rows; otherwise all of them are children of the stage.
+// movers walk inside the rows; otherwise all of them are children of the stage. With `robots`
+// the movers are the game's walking robot clips (their frames change as they walk).
 struct BusyStage {
-    explicit BusyStage(bool rows) : stage(rt::make<rt::Stage>(700.0, 510.0)) {
+    explicit BusyStage(bool rows, bool robots = false) : stage(rt::make<rt::Stage>(700.0, 510.0)) {
         const std::uint32_t colors[] = {0x09CEFF, 0xFE45A0, 0x35DE28, 0xFF8409, 0xA506F0, 0xB07A43};
         std::vector<std::shared_ptr<rt::DisplayObjectContainer>> lines;
         for (int row = 0; row < 15; ++row) {
@@ -58,8 +62,12 @@ struct BusyStage {
                 line->addChild(s);
             }
         }
+        if (robots) art::registerSymbols();
         for (int i = 0; i < 20; ++i) {
-            auto s = cellSymbol(colors[i % 6]);
+            std::shared_ptr<rt::Sprite> s =
+                robots ? rt::Library::createAs<rt::MovieClip>("_r" + std::to_string(i % 6) +
+                                                              (i % 2 ? "_Right" : "_Left"))
+                       : cellSymbol(colors[i % 6]);
             int row = (i * 7) % 15;
             s->setX(50 + i * 29);
             s->setY(rows ? 0 : 30 + row * 30);
@@ -70,6 +78,7 @@ struct BusyStage {
 
     void step() {
         ++frame;
+        if (frame % 4 == 0) stage->tick();  // walk cycles step every few frames
         for (size_t i = 0; i < movers.size(); ++i) {
             auto& m = movers[i];
             double x = m->x() + (i % 2 ? 1.7 : -2.72);
@@ -84,9 +93,9 @@ struct BusyStage {
     int frame = 0;
 };
 
-void renderFrames(benchmark::State& state, bool rows) {
+void renderFrames(benchmark::State& state, bool rows, bool robots = false) {
     double scale = static_cast<double>(state.range(0));
-    BusyStage scene(rows);
+    BusyStage scene(rows, robots);
     int w = static_cast<int>(700 * scale), h = static_cast<int>(510 * scale);
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(target);
@@ -118,8 +127,17 @@ void BM_RenderBusyStage(benchmark::State& state) {
 void BM_RenderBusyBoardRows(benchmark::State& state) {
     renderFrames(state, true);
 }
+void BM_RenderBusyBoardWalkingRobots(benchmark::State& state) {
+    renderFrames(state, true, true);
+}
 
 BENCHMARK(BM_RenderBusyStage)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderBusyBoardWalkingRobots)
     ->Arg(1)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)

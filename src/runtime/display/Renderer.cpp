@@ -18,6 +18,7 @@ constexpr int kPhases = 4;                       // sub-pixel positions cached p
 constexpr std::size_t kCacheLimit = 192u << 20;  // bytes of cached pictures
 constexpr std::uint64_t kIdleFrames = 90;        // unused this long: dropped
 constexpr double kMaxCachedSide = 4096;
+constexpr std::size_t kLooks = 8;  // looks kept per object
 
 // Multiplier and offset per channel on the unpremultiplied colour of each drawn pixel.
 void applyColorTransform(cairo_surface_t* s, const ColorTransform& ct) {
@@ -280,19 +281,15 @@ bool Renderer::drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy) {
     e.lastUsed = frame_;
     if (e.owner.expired()) {
         // New, or the object that had this address has gone.
-        e.owner = n.object->weak_from_this();
-        if (e.owner.expired()) return false;  // not owned by a shared_ptr: cannot tell identity
-        e.key = 0;
-    }
-    if (e.key != key) {
         cacheBytes_ -= e.bytes;
         e.bytes = 0;
-        e.variants.clear();
-        e.key = key;
-        e.keyFrame = frame_;
-        return false;
+        e.looks.clear();
+        e.owner = n.object->weak_from_this();
+        if (e.owner.expired()) return false;  // not owned by a shared_ptr: cannot tell identity
     }
-    if (e.keyFrame == frame_) return false;  // seen once so far: may be changing every frame
+    Look* look = findLook(e, key);
+    look->lastUsed = frame_;
+    if (look->firstSeen == frame_) return false;  // seen once so far: may be changing every frame
 
     double tx = n.matrix.tx + dx, ty = n.matrix.ty + dy;
     double ix = std::floor(tx), iy = std::floor(ty);
@@ -302,7 +299,7 @@ bool Renderer::drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy) {
     if (py == kPhases) py = 0, iy += 1;
 
     Variant* v = nullptr;
-    for (auto& candidate : e.variants)
+    for (auto& candidate : look->variants)
         if (candidate.phaseX == px && candidate.phaseY == py) v = &candidate;
     if (!v) {
         double qx = double(px) / kPhases, qy = double(py) / kPhases;
@@ -315,15 +312,33 @@ bool Renderer::drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy) {
         ++stats_.builds;
         Surface s = rasterise(i, qx - left - n.matrix.tx, qy - top - n.matrix.ty, width, height);
         std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+        look->bytes += bytes;
         e.bytes += bytes;
         cacheBytes_ += bytes;
         Pattern p(cairo_pattern_create_for_surface(s.get()));
-        e.variants.push_back({px, py, left, top, std::move(s), std::move(p)});
-        v = &e.variants.back();
+        look->variants.push_back({px, py, left, top, std::move(s), std::move(p)});
+        v = &look->variants.back();
     }
     ++stats_.blits;
     paint(cr, v->pattern.get(), ix + v->left, iy + v->top, n.alpha);
     return true;
+}
+
+Renderer::Look* Renderer::findLook(CacheEntry& e, std::uint64_t key) {
+    for (Look& look : e.looks)
+        if (look.key == key) return &look;
+    if (e.looks.size() >= kLooks) {
+        auto oldest = std::min_element(e.looks.begin(), e.looks.end(),
+                                       [](auto& a, auto& b) { return a.lastUsed < b.lastUsed; });
+        e.bytes -= oldest->bytes;
+        cacheBytes_ -= oldest->bytes;
+        e.looks.erase(oldest);
+    }
+    Look fresh;
+    fresh.key = key;
+    fresh.firstSeen = frame_;
+    e.looks.push_back(std::move(fresh));
+    return &e.looks.back();
 }
 
 void Renderer::paint(cairo_t* cr, cairo_pattern_t* pattern, double x, double y, double alpha) {

@@ -103,13 +103,21 @@ private:
         Surface surface;
         Pattern pattern;  // over `surface`, reused for every blit
     };
-    struct CacheEntry {
-        std::weak_ptr<const Object> owner;
+    // One way the object has looked (a key), with its pictures by sub-pixel phase.
+    struct Look {
         std::uint64_t key = 0;
-        std::uint64_t keyFrame = 0;  // frame in which `key` was first seen
+        std::uint64_t firstSeen = 0;  // frame
         std::uint64_t lastUsed = 0;
         std::size_t bytes = 0;
         std::vector<Variant> variants;
+    };
+    // The few latest looks are kept, so a clip cycling through a short animation is blitted
+    // on every frame after its first pass.
+    struct CacheEntry {
+        std::weak_ptr<const Object> owner;
+        std::uint64_t lastUsed = 0;
+        std::size_t bytes = 0;
+        std::vector<Look> looks;
     };
 
     void begin(cairo_t* cr, const Matrix& base);
@@ -117,6 +125,8 @@ private:
     void drawNode(std::uint32_t i, cairo_t* cr, double dx, double dy, const Rectangle& clip);
     void drawBody(std::uint32_t i, cairo_t* cr, double dx, double dy, const Rectangle& clip);
     bool drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy);
+    // The look of the entry with this key: found, or made (dropping the least used one).
+    Look* findLook(CacheEntry& e, std::uint64_t key);
     Surface rasterise(std::uint32_t i, double dx, double dy, int width, int height);
     void finishGroup(const Node& n, cairo_surface_t* s) const;
     // Blits with the pattern's own matrix; leaves `cr` at identity with that source.

@@ -137,6 +137,27 @@ TEST_F(RendererFrames, CachedPicturesFollowChangesMovesAndScale) {
     EXPECT_EQ(big->getPixel32(140, 120), 0u);
 }
 
+TEST_F(RendererFrames, AShortAnimationCycleIsCachedAfterItsFirstPass) {
+    // A two-frame walk: the two feet take turns, as a clip's frames would.
+    auto walker = make<rt::Sprite>();
+    auto left = square(0xFF0000, 10), right = square(0x0000FF, 10, 10, 0);
+    walker->addChild(left);
+    walker->addChild(right);
+    root->addChild(walker);
+    for (int i = 0; i < 6; ++i) {
+        bool even = i % 2 == 0;
+        left->setVisible(even);
+        right->setVisible(!even);
+        auto image = frame();
+        EXPECT_EQ(image->getPixel32(5, 5), even ? 0xFFFF0000u : 0u) << i;
+        EXPECT_EQ(image->getPixel32(15, 5), even ? 0u : 0xFF0000FFu) << i;
+        // Frames 0 and 1 are first sights, 2 and 3 make the pictures, later ones only blit them.
+        if (i >= 4) {
+            EXPECT_EQ(renderer.stats().contentDraws, 0) << i;
+        }
+    }
+}
+
 TEST_F(RendererFrames, CachedPicturesKeepSubPixelPositions) {
     auto piece = square(0xFFFFFF, 10);
     root->addChild(piece);
