@@ -4,10 +4,13 @@
 #include <set>
 
 #include "art/style/Palette.h"
+#include "art/style/PillButton.h"
 #include "art/style/Style.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/text/TextField.h"
 #include "support/HeadlessFixture.h"
 
 namespace {
@@ -58,6 +61,33 @@ TEST_F(StyleSheetGallery, HelpersDrawDistinctLooks) {
     EXPECT_EQ(Style::buttonFill(0x2e86ab, Style::ButtonState::Up), 0x2e86abu);
     EXPECT_GT(Style::buttonFill(0x2e86ab, Style::ButtonState::Over) & 0xff, 0xabu);
     EXPECT_LT(Style::buttonFill(0x2e86ab, Style::ButtonState::Selected) & 0xff, 0xabu);
+}
+
+// A pill button clip: four frames of distinct looks around one caption child that code can
+// find on every frame.
+TEST_F(StyleSheetGallery, PillButtonShowsFourLooksAroundOneCaption) {
+    auto button = art::PillButton::make({"Start", 160, 40, Palette::BUTTON, 18});
+    ASSERT_EQ(button->totalFrames(), 4);
+    EXPECT_FALSE(button->isPlaying());
+    auto label = std::dynamic_pointer_cast<rt::TextField>(button->getChildByName("label"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Start");
+
+    rt::BitmapData strip(4 * 180, 60, true, 0);
+    std::set<std::uint32_t> centres, edges;
+    for (int f = 1; f <= 4; ++f) {
+        button->gotoAndStop(f);
+        EXPECT_EQ(button->getChildByName("label"), label) << "frame " << f;
+        rt::BitmapData one(180, 60, true, 0);
+        one.draw(*button, rt::Matrix::translation(10, 10), std::nullopt, std::nullopt, true);
+        edges.insert(one.getPixel32(30, 30));
+        centres.insert(one.getPixel32(20, 22));
+        strip.copyPixels(one, one.rect(), {double((f - 1) * 180), 0});
+    }
+    strip.writePNG(outputPath("gallery_pill_button.png").string());
+    EXPECT_EQ(centres.size(), 4u);
+    // The disabled look is half transparent.
+    EXPECT_LT(strip.getPixel32(3 * 180 + 90, 30) >> 24, 0xc0u);
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ void SoundManger::creatUiMusic() {
     if (!musicSwitch_ || uiSound_) return;
     uiSound_ = rt::Sound::create("uiMusic");
     uiChannel_ = uiSound_->play(0, UI_MUSIC_LOOPS);
+    // Music that found no channel does not exist: the next call tries again instead of
+    // finding a silent sound that nothing can ever stop.
+    if (!uiChannel_) uiSound_.reset();
 }
 
 void SoundManger::nullUiMusic() {

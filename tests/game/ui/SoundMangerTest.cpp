@@ -236,6 +236,17 @@ TEST_F(SoundMangerTest, JingleWithoutAChannelCountsAsEndedAtOnce) {
     EXPECT_TRUE(isSounding("uiMusic"));
 }
 
+// Menu music that could not start (no channel) must not lock the menu music out for the rest
+// of the run.
+TEST_F(SoundMangerTest, MenuMusicWithoutAChannelIsTriedAgainLater) {
+    device->setChannelLimit(0);
+    sm->creatUiMusic();
+    EXPECT_FALSE(sm->hasUiMusic());
+    device->setChannelLimit(8);
+    sm->creatUiMusic();
+    EXPECT_TRUE(isSounding("uiMusic"));
+}
+
 // The manager can go while a jingle still plays; the jingle's end must not reach it.
 TEST_F(SoundMangerTest, JingleEndingAfterTheManagerWentIsHarmless) {
     sm->creatLevelCompleteMusic();

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "art/style/PillButton.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
+#include "support/HeadlessFixture.h"
 #include "tonvex/ui/mySimpleButton.h"
 
 namespace {
@@ -112,6 +115,29 @@ TEST_F(mySimpleButtonTest, DestroyReleasesTheClipAndIsIdempotent) {
     rt::make<mySimpleButton>(other).reset();
     EXPECT_FALSE(other->hasEventListener(rt::MouseEvent::MOUSE_OVER));
     EXPECT_NO_THROW(other->dispatchEvent(rt::MouseEvent::MOUSE_OVER));
+}
+
+// The real pointer path: a drawn pill button on the stage, its caption child taking no input,
+// reacts to the pointer moving on and off it and to a press.
+class mySimpleButtonOnStage : public HeadlessFixture {};
+
+TEST_F(mySimpleButtonOnStage, PointerOverTheCaptionStillReachesTheButton) {
+    auto clip = art::PillButton::make({"Go", 120, 40});
+    clip->setX(100);
+    clip->setY(100);
+    stage().addChild(clip);
+    auto button = rt::make<mySimpleButton>(clip);
+
+    runtime().pointerMove({160, 120});  // on the caption
+    EXPECT_EQ(clip->currentFrame(), 2);
+    runtime().pointerMove({400, 400});
+    EXPECT_EQ(clip->currentFrame(), 1);
+    runtime().pointerMove({110, 120});
+    runtime().pointerDown({110, 120});
+    EXPECT_EQ(clip->currentFrame(), 3);
+    runtime().pointerUp({110, 120});
+    runtime().pointerMove({400, 400});
+    EXPECT_EQ(clip->currentFrame(), 3);
 }
 
 }  // namespace
