@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "platform/sdl/Window.h"
 
 namespace {
 
-// The off-screen video driver, so the test needs no display.
+// The off-screen video driver, so the test needs no display (TONVEX_TEST_VIDEO may name another).
 class WindowTest : public testing::Test {
 protected:
-    void SetUp() override { SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); }
+    void SetUp() override {
+        const char* video = std::getenv("TONVEX_TEST_VIDEO");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, video ? video : "dummy");
+    }
     void TearDown() override { SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr); }
 };
 
