@@ -103,16 +103,17 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix,
                       const std::optional<ColorTransform>& colorTransform,
                       const std::optional<Rectangle>& clipRect, bool smoothing) {
-    cairo_t* cr = cairo_create(live("draw"));
+    // Owned so that an exception from the source's drawing frees it.
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(live("draw")),
+                                                          cairo_destroy);
     if (clipRect) {
-        cairo_rectangle(cr, clipRect->x, clipRect->y, clipRect->width, clipRect->height);
-        cairo_clip(cr);
+        cairo_rectangle(cr.get(), clipRect->x, clipRect->y, clipRect->width, clipRect->height);
+        cairo_clip(cr.get());
     }
-    Renderer renderer;
-    renderer.renderOwnSpace(source, cr, matrix, colorTransform.value_or(ColorTransform{}),
-                            smoothing);
-    cairo_destroy(cr);
     markChanged();
+    Renderer renderer;
+    renderer.renderOwnSpace(source, cr.get(), matrix, colorTransform.value_or(ColorTransform{}),
+                            smoothing);
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect,

@@ -121,9 +121,9 @@ std::shared_ptr<BitmapData> Renderer::renderImage(const DisplayObject& root, int
                                                   int pixelHeight, const Matrix& base,
                                                   std::uint32_t background) {
     auto image = std::make_shared<BitmapData>(pixelWidth, pixelHeight, true, background);
-    cairo_t* cr = cairo_create(image->surface());
-    render(root, cr, base);
-    cairo_destroy(cr);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(image->surface()),
+                                                          cairo_destroy);
+    render(root, cr.get(), base);
     image->markChanged();
     return image;
 }
@@ -223,9 +223,10 @@ void Renderer::drawNode(std::uint32_t i, cairo_t* cr, double dx, double dy, cons
 Renderer::Surface Renderer::rasterise(std::uint32_t i, double dx, double dy, int width,
                                       int height) {
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    cairo_t* gc = cairo_create(s.get());
-    drawBody(i, gc, dx, dy, Rectangle(0, 0, width, height));
-    cairo_destroy(gc);
+    {
+        std::unique_ptr<cairo_t, decltype(&cairo_destroy)> gc(cairo_create(s.get()), cairo_destroy);
+        drawBody(i, gc.get(), dx, dy, Rectangle(0, 0, width, height));
+    }
     finishGroup(nodes_[i], s.get());
     return s;
 }
