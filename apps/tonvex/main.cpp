@@ -87,7 +87,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
 }
 
 // The game's document class when it is built in; otherwise a line saying so.
-std::shared_ptr<rt::DisplayObject> movieRoot() {
+std::shared_ptr<rt::DisplayObject> makeMovieRoot() {
     if (auto root = rt::ClassRegistry::createAs<rt::DisplayObject>("Main")) return root;
     auto notice = std::make_shared<rt::TextField>();
     notice->setDefaultTextFormat(rt::TextFormat("DejaVu Sans", 16, 0x2B1D12));
@@ -98,9 +98,14 @@ std::shared_ptr<rt::DisplayObject> movieRoot() {
     return notice;
 }
 
+// A failing start is logged and stops the start only: the program stays up with what was made.
+void startMovie(rt::Stage& stage) {
+    rt::guarded("start-up", [&] { stage.addChild(makeMovieRoot()); });
+}
+
 int runHeadless(const Options& o) {
     headless::HeadlessRuntime runtime;
-    runtime.stage().addChild(movieRoot());
+    startMovie(runtime.stage());
     runtime.stepFrames(*o.headlessFrames);
     bool written = o.screenshot.empty() || runtime.renderPng(o.screenshot);
     for (const auto& line : runtime.logLines()) std::fprintf(stderr, "%s\n", line.c_str());
@@ -116,7 +121,7 @@ int runWindow(const Options& o) {
     windowOptions.windowWidth = o.width;
     windowOptions.windowHeight = o.height;
     sdl::SdlRuntime runtime(windowOptions);
-    runtime.stage().addChild(movieRoot());
+    startMovie(runtime.stage());
     runtime.run();
     return 0;
 }

@@ -31,6 +31,11 @@ struct Journal : rt::Object {
     }
 };
 
+struct Seen : rt::Object {
+    std::vector<std::string> seen;
+    void any(rt::Event& e) { seen.push_back(e.type()); }
+};
+
 using HeadlessTime = HeadlessFixture;
 
 // Timers falling between two frames run between them, in due order (not scheduling order), each
@@ -125,6 +130,33 @@ TEST_F(HeadlessInput, KeyRepeatArrivesAsRepeatedKeyDowns) {
               (std::vector<std::string>{"keyDown:32@0", "keyDown:32@0", "keyDown:32@0"}));
     EXPECT_EQ(atStage.entries, (std::vector<std::string>{"keyDown:32@0", "keyDown:32@0",
                                                          "keyDown:32@0", "keyUp:32@0"}));
+}
+
+// The pointer, touch and window helpers reach the object under the point in the order a real
+// press makes them: a click is a move, a press and a release.
+TEST_F(HeadlessInput, PointerTouchAndWindowEventsReachTheirTargets) {
+    Seen events;
+    auto button = std::make_shared<rt::Sprite>();
+    auto face = std::make_shared<rt::Shape>();
+    face->graphics().beginFill(0x00FF00);
+    face->graphics().drawRect(100, 100, 50, 50);
+    face->graphics().endFill();
+    button->addChild(face);
+    stage().addChild(button);
+    for (const char* type : {"mouseDown", "mouseUp", "click", "touchBegin", "touchEnd"}) {
+        button->addEventListener(type, &events, &Seen::any);
+    }
+    stage().addEventListener(rt::Event::ACTIVATE, &events, &Seen::any);
+    stage().addEventListener(rt::Event::DEACTIVATE, &events, &Seen::any);
+
+    runtime().click({120, 120});
+    runtime().click({10, 10});  // beside the button: nothing reaches it
+    runtime().touchBegin(1, {140, 140});
+    runtime().touchEnd(1, {140, 140});
+    runtime().deactivate();
+    runtime().activate();
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"mouseDown", "mouseUp", "click", "touchBegin",
+                                                     "touchEnd", "deactivate", "activate"}));
 }
 
 // An exception escaping a timer is logged and the timers after it still run; the log is
