@@ -28,19 +28,24 @@ TextEngine::~TextEngine() {
 }
 
 std::string TextEngine::family(const std::string& fontName) {
+    // Arial, Times New Roman and Courier New have metric-compatible free faces; the others
+    // take the nearest DejaVu face. Each list ends in DejaVu for glyphs a face lacks.
+    static const std::string kSans = "Liberation Sans,DejaVu Sans";
+    static const std::string kSerif = "Liberation Serif,DejaVu Serif";
+    static const std::string kMono = "Liberation Mono,DejaVu Sans Mono";
     static const std::map<std::string, std::string> kDevice = {
-        {"_sans", "DejaVu Sans"},
-        {"arial", "DejaVu Sans"},
+        {"_sans", kSans},
+        {"arial", kSans},
+        {"helvetica", kSans},
         {"tahoma", "DejaVu Sans"},
         {"verdana", "DejaVu Sans"},
-        {"helvetica", "DejaVu Sans"},
         {"trebuchet ms", "DejaVu Sans"},
-        {"_serif", "DejaVu Serif"},
-        {"times new roman", "DejaVu Serif"},
-        {"times", "DejaVu Serif"},
-        {"_typewriter", "DejaVu Sans Mono"},
-        {"courier new", "DejaVu Sans Mono"},
-        {"courier", "DejaVu Sans Mono"},
+        {"_serif", kSerif},
+        {"times new roman", kSerif},
+        {"times", kSerif},
+        {"_typewriter", kMono},
+        {"courier new", kMono},
+        {"courier", kMono},
     };
     std::string key = fontName;
     std::transform(key.begin(), key.end(), key.begin(),
