@@ -7,35 +7,49 @@
 
 namespace tonvex {
 
-mySimpleButton::mySimpleButton(std::shared_ptr<rt::MovieClip> clip) : btn_(std::move(clip)) {
-    if (!btn_) throw std::runtime_error("mySimpleButton: no clip to wrap");
-    btn_->setMouseChildren(false);
-    btn_->stop();
-    listen();
-    btn_->setButtonMode(true);
-    btn_->setUseHandCursor(true);
+std::shared_ptr<mySimpleButton> mySimpleButton::make(const std::shared_ptr<rt::MovieClip>& clip) {
+    auto button = std::make_shared<mySimpleButton>(Key{}, clip);
+    button->listen();
+    return button;
 }
 
-mySimpleButton::~mySimpleButton() {
-    destroy();
+mySimpleButton::mySimpleButton(Key, const std::shared_ptr<rt::MovieClip>& clip) : btn_(clip) {
+    if (!clip) throw std::runtime_error("mySimpleButton: no clip to wrap");
+    clip->setMouseChildren(false);
+    clip->stop();
+    clip->setButtonMode(true);
+    clip->setUseHandCursor(true);
+}
+
+// A listener that holds this wrapper, identified by the wrapper and the reaction, so that adding
+// it again does nothing and removing it finds it.
+rt::Listener mySimpleButton::reaction(void (mySimpleButton::*method)()) {
+    auto self = std::static_pointer_cast<mySimpleButton>(strongRef());
+    // The three reactions listen to three event types; one key per wrapper is unique per type.
+    return rt::Listener::fromFunction([self, method](rt::Event&) { (self.get()->*method)(); },
+                                      this);
 }
 
 void mySimpleButton::listen() {
-    if (!btn_) return;
-    btn_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &mySimpleButton::onPress);
-    btn_->addEventListener(rt::MouseEvent::MOUSE_OVER, this, &mySimpleButton::onOver);
-    btn_->addEventListener(rt::MouseEvent::MOUSE_OUT, this, &mySimpleButton::onOut);
+    auto clip = btn();
+    if (!clip) return;
+    clip->addEventListener(rt::MouseEvent::MOUSE_DOWN, reaction(&mySimpleButton::onPress));
+    clip->addEventListener(rt::MouseEvent::MOUSE_OVER, reaction(&mySimpleButton::onOver));
+    clip->addEventListener(rt::MouseEvent::MOUSE_OUT, reaction(&mySimpleButton::onOut));
 }
 
 void mySimpleButton::unlisten() {
-    if (!btn_) return;
-    btn_->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &mySimpleButton::onPress);
-    btn_->removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &mySimpleButton::onOver);
-    btn_->removeEventListener(rt::MouseEvent::MOUSE_OUT, this, &mySimpleButton::onOut);
+    auto clip = btn();
+    if (!clip) return;
+    // Removal compares by key only; an empty function under the same key finds the entry.
+    const auto key = rt::Listener::fromFunction([](rt::Event&) {}, this);
+    clip->removeEventListener(rt::MouseEvent::MOUSE_DOWN, key);
+    clip->removeEventListener(rt::MouseEvent::MOUSE_OVER, key);
+    clip->removeEventListener(rt::MouseEvent::MOUSE_OUT, key);
 }
 
 void mySimpleButton::show(int frame) {
-    if (btn_) btn_->gotoAndStop(frame);
+    if (auto clip = btn()) clip->gotoAndStop(frame);
 }
 
 void mySimpleButton::enable(bool on) {
@@ -60,15 +74,15 @@ void mySimpleButton::isSelect(bool on) {
     }
 }
 
-void mySimpleButton::onOver(rt::Event&) {
+void mySimpleButton::onOver() {
     if (!selected_ && enabled_) show(OVER);
 }
 
-void mySimpleButton::onOut(rt::Event&) {
+void mySimpleButton::onOut() {
     if (!selected_ && enabled_) show(UP);
 }
 
-void mySimpleButton::onPress(rt::Event&) {
+void mySimpleButton::onPress() {
     if (!enabled_) return;
     show(SELECTED);
     selected_ = true;

@@ -61,7 +61,7 @@ protected:
         calls_->push_back("initView");
         artOnRootInInitView = _mc && _mc->parent() == _root.get();
         auto clip = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName("backBtn"));
-        back = rt::make<mySimpleButton>(clip);
+        back = mySimpleButton::make(clip);
         simpleButtons.push_back(back);
         picture = std::make_shared<rt::BitmapData>(4, 4);
         bitmaps.push_back(picture);

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         clip = std::make_shared<rt::MovieClip>(rt::Timeline(4));
         clip->gotoAndPlay(1);
-        button = rt::make<mySimpleButton>(clip);
+        button = mySimpleButton::make(clip);
     }
     void over() { clip->dispatchEvent(rt::MouseEvent::MOUSE_OVER); }
     void out() { clip->dispatchEvent(rt::MouseEvent::MOUSE_OUT); }
@@ -101,7 +101,7 @@ TEST_F(mySimpleButtonTest, SelectionClearedWhileDisabledShowsUpAndStaysInert) {
     EXPECT_FALSE(button->isSelect());
 }
 
-// After destroy (or when the wrapper goes) the clip is left alone and keeps working as a clip.
+// After destroy the clip is left alone and keeps working as a clip.
 TEST_F(mySimpleButtonTest, DestroyReleasesTheClipAndIsIdempotent) {
     button->destroy();
     button->destroy();
@@ -110,11 +110,32 @@ TEST_F(mySimpleButtonTest, DestroyReleasesTheClipAndIsIdempotent) {
     press();
     EXPECT_EQ(frame(), 1);
     EXPECT_FALSE(clip->hasEventListener(rt::MouseEvent::MOUSE_DOWN));
+    EXPECT_FALSE(clip->hasEventListener(rt::MouseEvent::MOUSE_OVER));
+    EXPECT_FALSE(clip->hasEventListener(rt::MouseEvent::MOUSE_OUT));
+}
 
+// A wrapper that its maker does not keep stays with its clip and goes with it; neither keeps
+// the other alive for ever.
+TEST_F(mySimpleButtonTest, UnkeptWrapperLivesAndGoesWithItsClip) {
     auto other = std::make_shared<rt::MovieClip>(rt::Timeline(4));
-    rt::make<mySimpleButton>(other).reset();
-    EXPECT_FALSE(other->hasEventListener(rt::MouseEvent::MOUSE_OVER));
-    EXPECT_NO_THROW(other->dispatchEvent(rt::MouseEvent::MOUSE_OVER));
+    std::weak_ptr<mySimpleButton> wrapper = mySimpleButton::make(other);
+    ASSERT_FALSE(wrapper.expired());
+    other->dispatchEvent(rt::MouseEvent::MOUSE_OVER);
+    EXPECT_EQ(other->currentFrame(), 2);
+
+    std::weak_ptr<rt::MovieClip> watchClip = other;
+    other.reset();
+    EXPECT_TRUE(watchClip.expired());
+    EXPECT_TRUE(wrapper.expired());
+
+    // A kept wrapper outlives its clip safely.
+    auto gone = std::make_shared<rt::MovieClip>(rt::Timeline(4));
+    auto kept = mySimpleButton::make(gone);
+    gone.reset();
+    EXPECT_EQ(kept->btn(), nullptr);
+    EXPECT_NO_THROW(kept->enable(false));
+    EXPECT_NO_THROW(kept->isSelect(true));
+    EXPECT_NO_THROW(kept->destroy());
 }
 
 // The real pointer path: a drawn pill button on the stage, its caption child taking no input,
@@ -126,7 +147,7 @@ TEST_F(mySimpleButtonOnStage, PointerOverTheCaptionStillReachesTheButton) {
     clip->setX(100);
     clip->setY(100);
     stage().addChild(clip);
-    auto button = rt::make<mySimpleButton>(clip);
+    auto button = mySimpleButton::make(clip);
 
     runtime().pointerMove({160, 120});  // on the caption
     EXPECT_EQ(clip->currentFrame(), 2);
