@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "quillet/utils/QuilletUtilsVersion.h"
+
 namespace rt {
 class BitmapData;
 class DisplayObject;

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "quillet/utils/QuilletUtilsVersion.h"
+
 namespace rt {
 class BitmapData;
 class DisplayObject;
