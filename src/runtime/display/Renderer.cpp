@@ -140,7 +140,13 @@ std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bo
     n.colorTransform = ownSpace ? &rootColorTransform_ : &o.colorTransform();
     n.filters = ownSpace ? &kNoFilters : &o.filters();
     n.clip = ownSpace ? &kNoClip : &o.clipRect();
-    if (!(ownSpace || o.visible()) || !(n.alpha > 0)) {
+    // A flattened (scale 0) or broken (NaN) transform shows nothing; cairo would refuse it
+    // and stop drawing the rest of the frame.
+    const Matrix& m = n.matrix;
+    double det = m.a * m.d - m.b * m.c;
+    bool drawableTransform =
+        std::isfinite(det) && det != 0 && std::isfinite(m.tx) && std::isfinite(m.ty);
+    if (!(ownSpace || o.visible()) || !(n.alpha > 0) || !drawableTransform) {
         nodes_[index] = n;
         return index;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Shape.h"
@@ -44,6 +46,25 @@ TEST_F(RendererFrames, ChildOrderVisibilityAndAlpha) {
     EXPECT_NEAR(static_cast<int>(frame()->getPixel32(30, 30) >> 24), 128, 1);
     front->setAlpha(0);
     EXPECT_EQ(frame()->getPixel32(30, 30), 0u);
+}
+
+TEST_F(RendererFrames, FlattenedOrBrokenTransformsHideOnlyTheirObject) {
+    // A sprite squashed to nothing and turned: a degenerate matrix whose bounds are not empty
+    // (a slanted line). It must not stop the siblings drawn after it.
+    auto squashed = make<rt::Sprite>();
+    squashed->addChild(square(0xFF0000, 40));
+    squashed->setScaleX(0);
+    squashed->setRotation(45);
+    root->addChild(squashed);
+    auto lost = square(0x00FF00, 10);
+    lost->setX(std::nan(""));
+    root->addChild(lost);
+    root->addChild(square(0x0000FF, 20, 50, 50));
+    for (int i = 0; i < 3; ++i) {
+        auto image = frame();
+        EXPECT_EQ(image->getPixel32(60, 60), 0xFF0000FFu);
+        EXPECT_EQ(image->getPixel32(1, 1), 0u);
+    }
 }
 
 TEST_F(RendererFrames, GroupAlphaDoesNotShowTheOverlapInside) {
