@@ -14,11 +14,20 @@
 
 namespace headless {
 
+namespace {
+bool& aRuntimeLives() {
+    static bool lives = false;
+    return lives;
+}
+}  // namespace
+
 HeadlessRuntime::HeadlessRuntime(double stageWidth, double stageHeight)
     : clock_(std::make_shared<VirtualClock>()),
       audio_(std::make_shared<RecordingAudioDevice>()),
       saves_(std::make_shared<rt::MemorySaveStore>()),
       log_(std::make_shared<CapturedLog>()) {
+    // A second one would take over the first one's clock, log and services underneath it.
+    if (aRuntimeLives()) throw std::logic_error("only one headless runtime may exist at a time");
     auto& loop = rt::MainLoop::instance();
     loop.reset();
     loop.setClock(clock_);
@@ -29,9 +38,11 @@ HeadlessRuntime::HeadlessRuntime(double stageWidth, double stageHeight)
         log->lines.push_back(line);
     });
     stage_ = std::make_shared<rt::Stage>(stageWidth, stageHeight);
+    aRuntimeLives() = true;
 }
 
 HeadlessRuntime::~HeadlessRuntime() {
+    aRuntimeLives() = false;
     auto& loop = rt::MainLoop::instance();
     loop.reset();
     stage_.reset();

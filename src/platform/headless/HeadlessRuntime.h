@@ -26,7 +26,8 @@ namespace headless {
 // slate. Time moves only through
 // stepFrame and advanceTime; timers falling due on the way fire in due order, each at its own
 // due time, and all of them before the frame that follows. Log lines are captured instead of
-// written to stderr. Only one may exist at a time (the main loop and the log are global).
+// written to stderr. Only one may exist at a time (the main loop and the log are global); making
+// a second throws std::logic_error.
 class HeadlessRuntime {
 public:
     explicit HeadlessRuntime(double stageWidth = 700, double stageHeight = 510);

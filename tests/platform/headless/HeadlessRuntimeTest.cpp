@@ -186,6 +186,7 @@ TEST(HeadlessRuntimeLifetime, EachRuntimeStartsClean) {
         save->flush();
     }
     headless::HeadlessRuntime second;
+    EXPECT_THROW(headless::HeadlessRuntime third, std::logic_error);
     EXPECT_EQ(second.now(), 0.0);
     second.advanceTime(1000);
     EXPECT_FALSE(fired);
