@@ -19,8 +19,9 @@
 namespace {
 
 void usage() {
-    std::puts("usage: tone_test [--ms DURATION] [--hz FREQUENCY]\n"
-              "Plays a sine tone (default 440 Hz for 500 ms) and waits until it has played.");
+    std::puts(
+        "usage: tone_test [--ms DURATION] [--hz FREQUENCY]\n"
+        "Plays a sine tone (default 440 Hz for 500 ms) and waits until it has played.");
 }
 
 std::vector<std::int16_t> sineTone(double hz, double ms, int rate) {
@@ -29,7 +30,8 @@ std::vector<std::int16_t> sineTone(double hz, double ms, int rate) {
     std::vector<std::int16_t> samples(frames);
     for (std::size_t i = 0; i < frames; ++i) {
         double envelope = std::min({1.0, i / fade, (frames - i) / fade});
-        samples[i] = static_cast<std::int16_t>(12000 * envelope * std::sin(2 * M_PI * hz * i / rate));
+        samples[i] =
+            static_cast<std::int16_t>(12000 * envelope * std::sin(2 * M_PI * hz * i / rate));
     }
     return samples;
 }
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
     bool done = false;
     channel->addEventListener(rt::Event::SOUND_COMPLETE,
                               rt::Listener::fromFunction([&](rt::Event&) { done = true; }));
-    auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(ms) + 5000);
+    auto limit =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(ms) + 5000);
     while (!done && std::chrono::steady_clock::now() < limit) {
         rt::MainLoop::instance().runPosted();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -25,7 +25,8 @@ public:
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = 0;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        if (listener_ < 0 ||
+            ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
             ::listen(listener_, 8) != 0)
             throw std::runtime_error("test server cannot listen");
         socklen_t len = sizeof addr;
@@ -48,7 +49,8 @@ public:
     static std::string response(int status, const std::string& body,
                                 const std::string& headers = "Content-Type: text/plain\r\n") {
         return "HTTP/1.1 " + std::to_string(status) + " X\r\n" + headers +
-               "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+               "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
+               body;
     }
 
     // A port on 127.0.0.1 where nothing listens.

@@ -22,8 +22,9 @@ public:
         return std::make_shared<AdEvent>(type(), isBanner_, message_);
     }
     std::string toString() const override {
-        return formatToString("AdEvent", std::string(" isBanner=") + (isBanner_ ? "true" : "false") +
-                                             " message=\"" + message_ + "\"");
+        return formatToString("AdEvent", std::string(" isBanner=") +
+                                             (isBanner_ ? "true" : "false") + " message=\"" +
+                                             message_ + "\"");
     }
 
 private:

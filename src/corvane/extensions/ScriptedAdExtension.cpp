@@ -5,14 +5,18 @@
 
 namespace corvane {
 
-void ScriptedAdExtension::init(rt::Stage*, const std::string& appId) { calls_.push_back("init " + appId); }
+void ScriptedAdExtension::init(rt::Stage*, const std::string& appId) {
+    calls_.push_back("init " + appId);
+}
 
 void ScriptedAdExtension::setupBanner(const std::string& unitId) {
     hasBanner_ = true;
     calls_.push_back("setupBanner " + unitId);
 }
 
-void ScriptedAdExtension::loadBanner() { calls_.push_back("loadBanner"); }
+void ScriptedAdExtension::loadBanner() {
+    calls_.push_back("loadBanner");
+}
 
 void ScriptedAdExtension::setBannerVisible(bool visible) {
     bannerVisible_ = visible;
@@ -29,7 +33,9 @@ void ScriptedAdExtension::setupInterstitial(const std::string& unitId) {
     calls_.push_back("setupInterstitial " + unitId);
 }
 
-void ScriptedAdExtension::loadInterstitial() { calls_.push_back("loadInterstitial"); }
+void ScriptedAdExtension::loadInterstitial() {
+    calls_.push_back("loadInterstitial");
+}
 
 void ScriptedAdExtension::showInterstitial() {
     calls_.push_back("showInterstitial");

@@ -16,6 +16,8 @@ std::shared_ptr<AnalyticsTracker> AnalyticsTracker::create(const Setup& setup) {
     return std::make_shared<LogFileTracker>(setup.trackingId);
 }
 
-void AnalyticsTracker::setFactory(Factory f) { factory() = std::move(f); }
+void AnalyticsTracker::setFactory(Factory f) {
+    factory() = std::move(f);
+}
 
 }  // namespace analytics

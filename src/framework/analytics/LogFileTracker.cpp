@@ -44,7 +44,7 @@ void LogFileTracker::trackEvent(const std::string& category, const std::string& 
     if (file_.empty()) return;
     std::size_t slash = file_.rfind('/');
     if (slash != std::string::npos && !rt::DataFolder::ensure(file_.substr(0, slash))) return;
-    struct stat st{};
+    struct stat st {};
     if (::stat(file_.c_str(), &st) == 0 && st.st_size > kMaxBytes)
         std::rename(file_.c_str(), (file_ + ".1").c_str());
     std::FILE* out = std::fopen(file_.c_str(), "a");

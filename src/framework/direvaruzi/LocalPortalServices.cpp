@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
@@ -25,18 +24,28 @@ std::string portalFolder(std::string folder) {
 }
 }  // namespace
 
-LocalPortalServices::LocalPortalServices(std::string folder) : store_(portalFolder(std::move(folder))) {}
+LocalPortalServices::LocalPortalServices(std::string folder)
+    : store_(portalFolder(std::move(folder))) {}
 
 void LocalPortalServices::connect(rt::Stage*, const std::string& gameId) {
     connects_.push_back(gameId);
     const char* failure = nullptr;
     switch (settings_.connect) {
-        case ConnectOutcome::Ready: break;
-        case ConnectOutcome::ServiceError: failure = SERVICE_ERROR; break;
-        case ConnectOutcome::ConfigurationFailed: failure = CONFIGURATION_FAILED; break;
-        case ConnectOutcome::InitializationFailed: failure = INITIALIZATION_FAILED; break;
-        case ConnectOutcome::Silence: return;
-        case ConnectOutcome::Throw: throw std::runtime_error("local portal: connection refused");
+        case ConnectOutcome::Ready:
+            break;
+        case ConnectOutcome::ServiceError:
+            failure = SERVICE_ERROR;
+            break;
+        case ConnectOutcome::ConfigurationFailed:
+            failure = CONFIGURATION_FAILED;
+            break;
+        case ConnectOutcome::InitializationFailed:
+            failure = INITIALIZATION_FAILED;
+            break;
+        case ConnectOutcome::Silence:
+            return;
+        case ConnectOutcome::Throw:
+            throw std::runtime_error("local portal: connection refused");
     }
     std::weak_ptr<void> alive = aliveToken();
     rt::MainLoop::instance().post([this, alive, failure] {
@@ -52,10 +61,14 @@ void LocalPortalServices::connect(rt::Stage*, const std::string& gameId) {
 
 bool LocalPortalServices::isAvailable(Service service) const {
     switch (service) {
-        case Service::Awards: return settings_.awards;
-        case Service::Score: return settings_.score;
-        case Service::Album: return settings_.album;
-        case Service::Avatar: return settings_.avatar;
+        case Service::Awards:
+            return settings_.awards;
+        case Service::Score:
+            return settings_.score;
+        case Service::Album:
+            return settings_.album;
+        case Service::Avatar:
+            return settings_.avatar;
     }
     return false;
 }
@@ -154,6 +167,8 @@ int LocalPortalServices::addItem(const std::shared_ptr<rt::BitmapData>& render,
                   std::move(handler));
 }
 
-std::string LocalPortalServices::getActiveAvatarID(AnswerHandler) { return activeAvatar_; }
+std::string LocalPortalServices::getActiveAvatarID(AnswerHandler) {
+    return activeAvatar_;
+}
 
 }  // namespace direvaruzi

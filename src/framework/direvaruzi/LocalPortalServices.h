@@ -13,7 +13,14 @@ namespace direvaruzi {
 // tests: a logged-in user, services missing, a failed or silent connection or upload.
 class LocalPortalServices : public DirevAruziServices {
 public:
-    enum class ConnectOutcome { Ready, ServiceError, ConfigurationFailed, InitializationFailed, Silence, Throw };
+    enum class ConnectOutcome {
+        Ready,
+        ServiceError,
+        ConfigurationFailed,
+        InitializationFailed,
+        Silence,
+        Throw
+    };
     enum class UploadOutcome { Success, Failure, Silence };
     struct Settings {
         ConnectOutcome connect = ConnectOutcome::Ready;
@@ -38,8 +45,10 @@ public:
     bool isAvailable(Service service) const override;
     void submitAward(const std::string& name) override;
     void submitScore(double score) override;
-    int saveBitmapData(const std::shared_ptr<rt::BitmapData>& render, AnswerHandler handler) override;
-    int saveDrawable(const std::shared_ptr<rt::DisplayObject>& drawable, AnswerHandler handler) override;
+    int saveBitmapData(const std::shared_ptr<rt::BitmapData>& render,
+                       AnswerHandler handler) override;
+    int saveDrawable(const std::shared_ptr<rt::DisplayObject>& drawable,
+                     AnswerHandler handler) override;
     int addItem(const std::shared_ptr<rt::BitmapData>& render,
                 const std::shared_ptr<rt::BitmapData>& preview, AnswerHandler handler,
                 int encodingQuality, const std::string& title,

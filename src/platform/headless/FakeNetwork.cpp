@@ -9,8 +9,10 @@ void FakeNetwork::respond(const std::string& url, std::string body, long status)
     rt::HttpResult r;
     r.status = status;
     r.ok = status >= 200 && status <= 299;
-    if (r.ok) r.body = std::move(body);
-    else r.error = "HTTP status " + std::to_string(status);
+    if (r.ok)
+        r.body = std::move(body);
+    else
+        r.error = "HTTP status " + std::to_string(status);
     script_[url] = std::move(r);
 }
 
@@ -20,7 +22,9 @@ void FakeNetwork::fail(const std::string& url, std::string error) {
     script_[url] = std::move(r);
 }
 
-void FakeNetwork::hold(const std::string& url) { held_.insert(url); }
+void FakeNetwork::hold(const std::string& url) {
+    held_.insert(url);
+}
 
 rt::HttpResult FakeNetwork::answerFor(const std::string& url, const Options& options) const {
     rt::HttpResult r;
@@ -91,9 +95,10 @@ bool FakeNetwork::release(const std::string& url) {
         if (p.url != url) continue;
         any = true;
         std::weak_ptr<char> alive = alive_;
-        rt::MainLoop::instance().post([this, alive, id = id, result = answerFor(url, options_[id])] {
-            if (!alive.expired()) answer(id, result);
-        });
+        rt::MainLoop::instance().post(
+            [this, alive, id = id, result = answerFor(url, options_[id])] {
+                if (!alive.expired()) answer(id, result);
+            });
     }
     return any;
 }

@@ -18,8 +18,8 @@ public:
         int plays;
     };
 
-    std::optional<VoiceId> play(std::shared_ptr<const rt::PcmBuffer> pcm, double startMs,
-                                int plays, Finished finished) override;
+    std::optional<VoiceId> play(std::shared_ptr<const rt::PcmBuffer> pcm, double startMs, int plays,
+                                Finished finished) override;
     void stop(VoiceId voice) override;
     void setMasterVolume(double volume) override { masterVolume_ = volume; }
 

@@ -68,7 +68,8 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::open(int frequency, int channels
     return device;
 }
 
-SdlAudioDevice::SdlAudioDevice(Token, int channels) : started_(static_cast<std::size_t>(channels)) {}
+SdlAudioDevice::SdlAudioDevice(Token, int channels)
+    : started_(static_cast<std::size_t>(channels)) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
     ++generation_;  // ends posted by the halt below belong to no device

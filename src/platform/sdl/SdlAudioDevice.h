@@ -26,8 +26,8 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    std::optional<VoiceId> play(std::shared_ptr<const rt::PcmBuffer> pcm, double startMs,
-                                int plays, Finished finished) override;
+    std::optional<VoiceId> play(std::shared_ptr<const rt::PcmBuffer> pcm, double startMs, int plays,
+                                Finished finished) override;
     void stop(VoiceId voice) override;
     void setMasterVolume(double volume) override;
 

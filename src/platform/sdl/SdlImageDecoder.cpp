@@ -35,8 +35,8 @@ rt::BitmapDataPtr SdlImageDecoder::decode(const std::string& bytes, std::string&
     auto bitmap = std::make_shared<rt::BitmapData>(argb->w, argb->h, true, 0);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
         for (int x = 0; x < argb->w; ++x) bitmap->setPixel32(x, y, row[x]);
     }
     SDL_UnlockSurface(argb);

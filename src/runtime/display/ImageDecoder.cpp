@@ -22,6 +22,8 @@ std::shared_ptr<const ImageDecoder> ImageDecoder::current() {
     return slot();
 }
 
-void ImageDecoder::install(std::shared_ptr<const ImageDecoder> decoder) { slot() = std::move(decoder); }
+void ImageDecoder::install(std::shared_ptr<const ImageDecoder> decoder) {
+    slot() = std::move(decoder);
+}
 
 }  // namespace rt

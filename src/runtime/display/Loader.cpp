@@ -13,7 +13,9 @@ namespace rt {
 
 Loader::Loader() = default;
 
-Loader::~Loader() { close(); }
+Loader::~Loader() {
+    close();
+}
 
 void Loader::later(std::function<void()> step) {
     unsigned generation = generation_;
@@ -36,8 +38,10 @@ void Loader::load(const URLRequest& request) {
                 fail(url, e.what());
                 return;
             }
-            if (root) show(std::move(root));
-            else fail(url, "the movie made nothing");
+            if (root)
+                show(std::move(root));
+            else
+                fail(url, "the movie made nothing");
         });
         return;
     }
@@ -53,8 +57,10 @@ void Loader::load(const URLRequest& request) {
     request_ = transport->get(url, options_, [this, hold, alive, generation, url](HttpResult r) {
         if (alive.expired() || generation != generation_) return;
         request_ = 0;
-        if (r.ok) decodeAndShow(url, r.body);
-        else fail(url, r.error);
+        if (r.ok)
+            decodeAndShow(url, r.body);
+        else
+            fail(url, r.error);
     });
 }
 

@@ -15,7 +15,9 @@ void MovieRegistry::registerMovie(const std::string& path, Factory factory) {
     movies()[path] = std::move(factory);
 }
 
-void MovieRegistry::unregisterMovie(const std::string& path) { movies().erase(path); }
+void MovieRegistry::unregisterMovie(const std::string& path) {
+    movies().erase(path);
+}
 
 MovieRegistry::Factory MovieRegistry::find(const std::string& path) {
     auto it = movies().find(path);

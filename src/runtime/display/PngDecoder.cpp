@@ -24,11 +24,14 @@ cairo_status_t readChunk(void* closure, unsigned char* data, unsigned int length
 bool headerSize(const std::string& bytes, int& w, int& h) {
     if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) return false;
     auto be = [&](std::size_t at) {
-        return (std::uint32_t(std::uint8_t(bytes[at])) << 24) | (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
-               (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) | std::uint32_t(std::uint8_t(bytes[at + 3]));
+        return (std::uint32_t(std::uint8_t(bytes[at])) << 24) |
+               (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
+               (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) |
+               std::uint32_t(std::uint8_t(bytes[at + 3]));
     };
     std::uint32_t uw = be(16), uh = be(20);
-    if (uw == 0 || uh == 0 || uw > ImageDecoder::kMaxSide || uh > ImageDecoder::kMaxSide) return false;
+    if (uw == 0 || uh == 0 || uw > ImageDecoder::kMaxSide || uh > ImageDecoder::kMaxSide)
+        return false;
     w = static_cast<int>(uw);
     h = static_cast<int>(uh);
     return true;
@@ -49,7 +52,8 @@ BitmapDataPtr PngDecoder::decode(const std::string& bytes, std::string& error) c
     Reader reader{&bytes};
     cairo_surface_t* png = cairo_image_surface_create_from_png_stream(&readChunk, &reader);
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
-        error = std::string("PNG cannot be decoded: ") + cairo_status_to_string(cairo_surface_status(png));
+        error = std::string("PNG cannot be decoded: ") +
+                cairo_status_to_string(cairo_surface_status(png));
         cairo_surface_destroy(png);
         return nullptr;
     }

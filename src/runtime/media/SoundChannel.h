@@ -15,8 +15,8 @@ class SoundChannel : public EventDispatcher {
 public:
     // Starts a voice on `device`; null when the device has no free channel.
     static std::shared_ptr<SoundChannel> start(const std::shared_ptr<AudioDevice>& device,
-                                               std::shared_ptr<const PcmBuffer> pcm,
-                                               double startMs, int plays);
+                                               std::shared_ptr<const PcmBuffer> pcm, double startMs,
+                                               int plays);
 
     explicit SoundChannel(Token) {}
 

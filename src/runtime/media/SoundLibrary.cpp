@@ -35,6 +35,8 @@ std::vector<std::string> SoundLibrary::names() {
     return out;
 }
 
-void SoundLibrary::clear() { sounds().clear(); }
+void SoundLibrary::clear() {
+    sounds().clear();
+}
 
 }  // namespace rt

@@ -26,16 +26,22 @@ void SoundMixer::setDevice(std::shared_ptr<AudioDevice> device) {
     applyVolume();
 }
 
-std::shared_ptr<AudioDevice> SoundMixer::device() { return state().device; }
+std::shared_ptr<AudioDevice> SoundMixer::device() {
+    return state().device;
+}
 
-double SoundMixer::volume() { return state().volume; }
+double SoundMixer::volume() {
+    return state().volume;
+}
 
 void SoundMixer::setVolume(double volume) {
     state().volume = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
     applyVolume();
 }
 
-bool SoundMixer::muted() { return state().muted; }
+bool SoundMixer::muted() {
+    return state().muted;
+}
 
 void SoundMixer::setMuted(bool muted) {
     state().muted = muted;
@@ -47,7 +53,9 @@ void SoundMixer::stopAll() {
     for (auto& channel : playing) channel->stop();
 }
 
-std::size_t SoundMixer::playingCount() { return state().playing.size(); }
+std::size_t SoundMixer::playingCount() {
+    return state().playing.size();
+}
 
 void SoundMixer::keepPlaying(std::shared_ptr<SoundChannel> channel) {
     state().playing.push_back(std::move(channel));

@@ -11,10 +11,13 @@ std::optional<std::string>& page() {
 }
 }  // namespace
 
-bool ExternalInterface::available() { return page().has_value(); }
+bool ExternalInterface::available() {
+    return page().has_value();
+}
 
 std::optional<std::string> ExternalInterface::call(const std::string& expression) {
-    if (!page()) throw std::runtime_error("The page-script bridge is not available in this program.");
+    if (!page())
+        throw std::runtime_error("The page-script bridge is not available in this program.");
     if (expression == "window.location.href.toString") return *page();
     return std::nullopt;
 }

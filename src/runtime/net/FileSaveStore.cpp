@@ -15,7 +15,9 @@ namespace rt {
 
 namespace {
 
-std::string errnoText() { return std::strerror(errno); }
+std::string errnoText() {
+    return std::strerror(errno);
+}
 
 bool writeAll(int fd, const std::string& text) {
     const char* p = text.data();
@@ -98,8 +100,10 @@ SaveStore::WriteResult FileSaveStore::write(const std::string& key, const std::s
     }
     const std::string tmpName(tmp.data());
     const char* failed = nullptr;
-    if (!writeAll(fd, text)) failed = "write";
-    else if (::fsync(fd) != 0) failed = "sync";
+    if (!writeAll(fd, text))
+        failed = "write";
+    else if (::fsync(fd) != 0)
+        failed = "sync";
     int err = errno;
     if (::close(fd) != 0 && !failed) {
         failed = "close";

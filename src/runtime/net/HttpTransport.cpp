@@ -16,6 +16,8 @@ std::shared_ptr<HttpTransport> HttpTransport::current() {
     return slot();
 }
 
-void HttpTransport::install(std::shared_ptr<HttpTransport> transport) { slot() = std::move(transport); }
+void HttpTransport::install(std::shared_ptr<HttpTransport> transport) {
+    slot() = std::move(transport);
+}
 
 }  // namespace rt

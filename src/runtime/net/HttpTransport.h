@@ -8,10 +8,10 @@ namespace rt {
 
 // The outcome of one HTTP GET.
 struct HttpResult {
-    bool ok = false;      // a 2xx answer whose body arrived whole
-    long status = 0;      // the HTTP status, 0 when no answer came
+    bool ok = false;  // a 2xx answer whose body arrived whole
+    long status = 0;  // the HTTP status, 0 when no answer came
     std::string body;
-    std::string error;    // why it failed, for the log
+    std::string error;  // why it failed, for the log
 };
 
 // Fetches addresses for the loaders. Implementations answer on the main loop.

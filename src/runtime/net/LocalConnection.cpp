@@ -13,6 +13,8 @@ std::string LocalConnection::domain() {
     return overrideDomain().empty() ? "localhost" : overrideDomain();
 }
 
-void LocalConnection::setDomain(const std::string& domain) { overrideDomain() = domain; }
+void LocalConnection::setDomain(const std::string& domain) {
+    overrideDomain() = domain;
+}
 
 }  // namespace rt

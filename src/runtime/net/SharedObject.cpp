@@ -54,7 +54,9 @@ void SharedObject::setStore(std::shared_ptr<SaveStore> store) {
     registry().store = std::move(store);
 }
 
-std::shared_ptr<SaveStore> SharedObject::store() { return registry().store; }
+std::shared_ptr<SaveStore> SharedObject::store() {
+    return registry().store;
+}
 
 void SharedObject::flushAll() {
     auto live = registry().live;  // a pending report may reach into the registry
@@ -68,17 +70,23 @@ void SharedObject::flushAll() {
     }
 }
 
-void SharedObject::forgetAll() { registry().live.clear(); }
+void SharedObject::forgetAll() {
+    registry().live.clear();
+}
 
 SharedObject::SharedObject(Token, std::string name, std::string path, std::string key,
                            nlohmann::json data)
-    : name_(std::move(name)), path_(std::move(path)), key_(std::move(key)), data_(std::move(data)) {}
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      key_(std::move(key)),
+      data_(std::move(data)) {}
 
 std::string SharedObject::flush(int) {
     auto store = registry().store;
     if (!store) throw std::runtime_error("Error #2130: Unable to flush SharedObject.");
     if (!data_.is_object())
-        throw std::runtime_error("save " + name_ + ": the record was replaced by a non-record value");
+        throw std::runtime_error("save " + name_ +
+                                 ": the record was replaced by a non-record value");
     std::string text = data_.dump();
     std::weak_ptr<SharedObject> weak = std::static_pointer_cast<SharedObject>(strongRef());
     auto result = store->write(key_, text, [weak, text](bool written) {

@@ -1,11 +1,10 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/net/SaveStore.h"

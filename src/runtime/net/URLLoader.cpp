@@ -5,7 +5,9 @@
 
 namespace rt {
 
-URLLoader::~URLLoader() { close(); }
+URLLoader::~URLLoader() {
+    close();
+}
 
 std::string URLLoader::streamErrorText(const std::string& url) {
     return "Error #2032: Stream Error. URL: " + url;

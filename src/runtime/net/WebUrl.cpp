@@ -14,8 +14,8 @@ bool WebUrl::isHttp(const std::string& url) {
         if (c <= 0x20 || c == 0x7f) return false;
     std::size_t hostStart = colon + 3;
     std::size_t hostEnd = url.find_first_of("/?#", hostStart);
-    std::string authority = url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos
-                                                                                : hostEnd - hostStart);
+    std::string authority = url.substr(
+        hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
     std::size_t at = authority.rfind('@');
     std::string host = at == std::string::npos ? authority : authority.substr(at + 1);
     return !host.empty() && host[0] != ':';

@@ -70,7 +70,7 @@ std::string Capabilities::language() {
 
 std::string Capabilities::os() {
     if (overrides().os) return *overrides().os;
-    struct utsname u{};
+    struct utsname u {};
     if (::uname(&u) != 0) return "Linux";
     std::string release = u.release;
     release = release.substr(0, release.find_first_not_of("0123456789."));
@@ -82,9 +82,17 @@ std::string Capabilities::version() {
     return std::string(platformWord()) + " 11,0,0,0";
 }
 
-void Capabilities::setLanguage(const std::string& code) { overrides().language = code; }
-void Capabilities::setOs(const std::string& text) { overrides().os = text; }
-void Capabilities::setVersion(const std::string& text) { overrides().version = text; }
-void Capabilities::reset() { overrides() = {}; }
+void Capabilities::setLanguage(const std::string& code) {
+    overrides().language = code;
+}
+void Capabilities::setOs(const std::string& text) {
+    overrides().os = text;
+}
+void Capabilities::setVersion(const std::string& text) {
+    overrides().version = text;
+}
+void Capabilities::reset() {
+    overrides() = {};
+}
 
 }  // namespace rt

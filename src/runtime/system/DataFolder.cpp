@@ -26,7 +26,9 @@ std::string DataFolder::path() {
     return "";
 }
 
-void DataFolder::setPath(const std::string& folder) { overridePath() = folder; }
+void DataFolder::setPath(const std::string& folder) {
+    overridePath() = folder;
+}
 
 bool DataFolder::ensure(const std::string& folder) {
     if (folder.empty() || folder[0] != '/') {
@@ -43,7 +45,7 @@ bool DataFolder::ensure(const std::string& folder) {
             return false;
         }
     }
-    struct stat st{};
+    struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         Log::write("data folder " + folder + " is not a folder");
         return false;

@@ -1,14 +1,12 @@
-#include "platform/sdl/SdlAudioDevice.h"
-
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
 
+#include "platform/sdl/SdlAudioDevice.h"
 #include "runtime/system/MainLoop.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "platform/sdl/SdlImageDecoder.h"
-
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/sdl/SdlImageDecoder.h"
 
 namespace {
 
@@ -44,8 +43,8 @@ TEST(SdlImageDecoder, DecodesPngAndJpegAndRefusesTheRest) {
     EXPECT_NEAR(double(c & 0xFF), 0xC0, 12);
 
     // A picture's bytes behind another signature are still refused, and so is damage.
-    for (const std::string& bad : {std::string("BM") + png, std::string("<html>"), png.substr(0, 30),
-                                   std::string("\xFF\xD8\xFF\xE0", 4)}) {
+    for (const std::string& bad : {std::string("BM") + png, std::string("<html>"),
+                                   png.substr(0, 30), std::string("\xFF\xD8\xFF\xE0", 4)}) {
         error.clear();
         EXPECT_FALSE(decoder.decode(bad, error));
         EXPECT_FALSE(error.empty());

@@ -1,5 +1,3 @@
-#include "runtime/display/Loader.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +5,7 @@
 
 #include "platform/headless/FakeNetwork.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Loader.h"
 #include "runtime/display/MovieRegistry.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -31,7 +30,8 @@ struct Outcome {
     void listenTo(rt::Loader& loader) {
         for (const char* type : {rt::Event::COMPLETE, rt::IOErrorEvent::IO_ERROR})
             loader.contentLoaderInfo()->addEventListener(
-                type, rt::Listener::fromFunction([this](rt::Event& e) { events.push_back(e.type()); }));
+                type,
+                rt::Listener::fromFunction([this](rt::Event& e) { events.push_back(e.type()); }));
     }
 };
 
@@ -170,10 +170,12 @@ TEST(RealPictureLoads, LocalServerPictureLoadsAndAPageIsRefused) {
     rt::HttpTransport::install(std::make_shared<rt::CurlTransport>());
     const std::string png = samplePng();
     TestHttpServer server([&](const std::string& path) {
-        if (path == "/icon.png") return TestHttpServer::response(200, png, "Content-Type: image/png\r\n");
+        if (path == "/icon.png")
+            return TestHttpServer::response(200, png, "Content-Type: image/png\r\n");
         return TestHttpServer::response(200, "<html>hello</html>", "Content-Type: text/html\r\n");
     });
-    for (const auto& [path, expected] : {std::pair{"/icon.png", "complete"}, std::pair{"/page", "ioError"}}) {
+    for (const auto& [path, expected] :
+         {std::pair{"/icon.png", "complete"}, std::pair{"/page", "ioError"}}) {
         auto loader = std::make_shared<rt::Loader>();
         Outcome outcome;
         outcome.listenTo(*loader);

@@ -17,7 +17,8 @@ class SoundFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::MainLoop::instance().reset();
-        rt::SoundLibrary::registerPcm("levelComplete", std::vector<std::int16_t>(4410, 100), 1, 44100);
+        rt::SoundLibrary::registerPcm("levelComplete", std::vector<std::int16_t>(4410, 100), 1,
+                                      44100);
         rt::SoundLibrary::registerPcm("uiMusic", std::vector<std::int16_t>(2 * 4410, 7), 2, 44100);
         device = std::make_shared<headless::RecordingAudioDevice>();
         rt::SoundMixer::setDevice(device);
@@ -127,8 +128,7 @@ TEST_F(SoundFixture, CompletionHandlerCanStartTheNextSound) {
     auto jingle = rt::Sound::create("levelComplete")->play();
     ASSERT_TRUE(jingle);
     std::shared_ptr<rt::SoundChannel> music;
-    jingle->addEventListener(rt::Event::SOUND_COMPLETE,
-                             rt::Listener::fromFunction([&](rt::Event&) {
+    jingle->addEventListener(rt::Event::SOUND_COMPLETE, rt::Listener::fromFunction([&](rt::Event&) {
                                  music = rt::Sound::create("uiMusic")->play(0, 100);
                              }));
     jingle.reset();
@@ -147,7 +147,8 @@ TEST_F(SoundFixture, EachPlayIsItsOwnChannelAndLoopsCountPlays) {
         double recordedStart;
         int recordedPlays;
     };
-    const Case cases[] = {{0, 0, 0, 1}, {0, 1, 0, 1}, {0, 2000, 0, 2000}, {-5, -3, 0, 1}, {30, 2, 30, 2}};
+    const Case cases[] = {
+        {0, 0, 0, 1}, {0, 1, 0, 1}, {0, 2000, 0, 2000}, {-5, -3, 0, 1}, {30, 2, 30, 2}};
     auto sound = rt::Sound::create("levelComplete");
     std::vector<std::shared_ptr<rt::SoundChannel>> channels;
     for (const Case& c : cases) channels.push_back(sound->play(c.start, c.loops));
@@ -172,8 +173,8 @@ TEST_F(SoundFixture, MissingNameIsAnErrorNamingTheSound) {
 }
 
 TEST_F(SoundFixture, GlobalVolumeIsClampedAndMuteKeepsIt) {
-    const std::pair<double, double> cases[] = {{0.5, 0.5}, {-1, 0}, {3, 1},
-                                               {std::numeric_limits<double>::quiet_NaN(), 0}};
+    const std::pair<double, double> cases[] = {
+        {0.5, 0.5}, {-1, 0}, {3, 1}, {std::numeric_limits<double>::quiet_NaN(), 0}};
     for (auto [set, expected] : cases) {
         rt::SoundMixer::setVolume(set);
         EXPECT_DOUBLE_EQ(rt::SoundMixer::volume(), expected);

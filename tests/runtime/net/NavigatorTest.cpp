@@ -1,9 +1,8 @@
-#include "runtime/net/Navigator.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "runtime/net/Navigator.h"
 #include "runtime/net/WebUrl.h"
 
 TEST(WebUrl, OnlyAbsoluteHttpAddressesPass) {
@@ -33,7 +32,8 @@ TEST(Navigator, OpensWebAddressesThroughTheOpenerOnly) {
     EXPECT_TRUE(rt::Navigator::openUrl("https://example.com/game"));
     EXPECT_FALSE(rt::Navigator::openUrl("file:///home/x"));
     EXPECT_FALSE(rt::Navigator::openUrl("https://example.com/fail"));
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/game", "https://example.com/fail"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://example.com/game", "https://example.com/fail"}));
     rt::Navigator::setOpener(nullptr);
     EXPECT_FALSE(rt::Navigator::openUrl("https://example.com/game"));
     rt::Navigator::setOpener(previous);

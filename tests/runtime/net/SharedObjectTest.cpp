@@ -1,5 +1,3 @@
-#include "runtime/net/SharedObject.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include "runtime/events/NetStatusEvent.h"
 #include "runtime/net/FileSaveStore.h"
 #include "runtime/net/MemorySaveStore.h"
+#include "runtime/net/SharedObject.h"
 #include "runtime/system/Log.h"
 #include "runtime/system/MainLoop.h"
 
@@ -106,7 +105,9 @@ TEST_F(MemorySaves, FailedWriteThrowsAndKeepsTheRecordInMemory) {
     store->setFull(true);
     EXPECT_THROW(so->flush(), std::runtime_error);
     EXPECT_TRUE(store->entries().empty());
-    EXPECT_EQ(rt::SharedObject::getLocal("tonvex4_Avatar_0.05", "/")->data()["avatar"]["robot2"]["cloth3"], true);
+    EXPECT_EQ(rt::SharedObject::getLocal("tonvex4_Avatar_0.05", "/")
+                  ->data()["avatar"]["robot2"]["cloth3"],
+              true);
     store->setFull(false);
     EXPECT_EQ(so->flush(), rt::SharedObject::FLUSHED);
     EXPECT_EQ(store->entries().size(), 1u);
@@ -167,7 +168,8 @@ TEST_F(FileSaves, RecordSurvivesARestartWithItsValueTypes) {
     EXPECT_FALSE(rt::SharedObject::dateOf(r["volume"]));
     std::set<std::string> keys;
     for (auto& [k, v] : r.items()) keys.insert(k);
-    EXPECT_EQ(keys, (std::set<std::string>{"avatar", "key", "on", "sex", "timeShow", "volume", "whole"}));
+    EXPECT_EQ(keys,
+              (std::set<std::string>{"avatar", "key", "on", "sex", "timeShow", "volume", "whole"}));
     // The write left only the record itself: no temporary file beside it.
     EXPECT_EQ(filesUnderSandbox().size(), 1u);
 }
@@ -183,8 +185,12 @@ TEST_F(FileSaves, CorruptOrTruncatedFileReadsEmptyWithALogLine) {
         std::ifstream in(file.path(), std::ios::binary);
         good.assign(std::istreambuf_iterator<char>(in), {});
     }
-    const std::string damaged[] = {good.substr(0, good.size() / 2), "", "[1,2,3]", "null",
-                                   std::string("\x89PNG\r\n\x1a\n\0\0", 10), "{\"sex\":\"girl\"}}"};
+    const std::string damaged[] = {good.substr(0, good.size() / 2),
+                                   "",
+                                   "[1,2,3]",
+                                   "null",
+                                   std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+                                   "{\"sex\":\"girl\"}}"};
     for (const std::string& bytes : damaged) {
         {
             std::ofstream out(file.path(), std::ios::binary | std::ios::trunc);
@@ -215,9 +221,21 @@ TEST_F(FileSaves, MissingFileReadsEmptyWithoutCreatingAnything) {
 // Names and paths come from code and, in the host, from downloaded data; none may reach a file
 // outside the data folder, and distinct pairs must not share a file.
 TEST_F(FileSaves, HostileNamesStayInsideTheFolderAndDoNotCollide) {
-    const std::string names[] = {"../../x", "/etc/passwd", "a/b", "a%2Fb", "..", ".", "a@b",
-                                 std::string("a\0b", 3), std::string("a\0c", 3), "x\ny", "日本語",
-                                 std::string(1000, 'x'), std::string(999, 'x') + "y", "con", "~"};
+    const std::string names[] = {"../../x",
+                                 "/etc/passwd",
+                                 "a/b",
+                                 "a%2Fb",
+                                 "..",
+                                 ".",
+                                 "a@b",
+                                 std::string("a\0b", 3),
+                                 std::string("a\0c", 3),
+                                 "x\ny",
+                                 "日本語",
+                                 std::string(1000, 'x'),
+                                 std::string(999, 'x') + "y",
+                                 "con",
+                                 "~"};
     const std::string paths[] = {"", "/", "../..", "/tmp/"};
     int n = 0;
     for (const auto& path : paths) {

@@ -1,5 +1,3 @@
-#include "runtime/net/URLLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 #include "platform/headless/VirtualClock.h"
 #include "runtime/events/IOErrorEvent.h"
 #include "runtime/net/CurlTransport.h"
+#include "runtime/net/URLLoader.h"
 #include "runtime/system/Log.h"
 #include "runtime/system/MainLoop.h"
 #include "support/TestHttpServer.h"
@@ -20,9 +19,9 @@ struct Outcome {
     std::vector<std::string> events;
     std::string errorText;
     void listenTo(rt::URLLoader& loader) {
-        loader.addEventListener(rt::Event::COMPLETE, rt::Listener::fromFunction([this](rt::Event& e) {
-                                    events.push_back(e.type());
-                                }));
+        loader.addEventListener(
+            rt::Event::COMPLETE,
+            rt::Listener::fromFunction([this](rt::Event& e) { events.push_back(e.type()); }));
         loader.addEventListener(rt::IOErrorEvent::IO_ERROR,
                                 rt::Listener::fromFunction([this](rt::Event& e) {
                                     events.push_back(e.type());
@@ -85,7 +84,8 @@ protected:
 
 std::string route(const std::string& path) {
     if (path == "/config.json") return TestHttpServer::response(200, "{\"ads\":{}}");
-    if (path == "/moved") return "HTTP/1.1 302 Found\r\nLocation: /config.json\r\nContent-Length: 0\r\n\r\n";
+    if (path == "/moved")
+        return "HTTP/1.1 302 Found\r\nLocation: /config.json\r\nContent-Length: 0\r\n\r\n";
     if (path == "/to-file")
         return "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n";
     if (path == "/big") return TestHttpServer::response(200, std::string(3 << 20, 'x'));
@@ -128,9 +128,12 @@ TEST_F(ScriptedLoads, FailuresGiveIoErrorWithOneLogLine) {
     net->respond("https://cfg.example.com/missing", "", 404);
     net->fail("https://cfg.example.com/down", "Could not resolve host");
     net->respond("https://cfg.example.com/huge", std::string(100, 'x'));
-    const std::string urls[] = {"https://cfg.example.com/missing", "https://cfg.example.com/down",
-                                "https://unscripted.example.com/", "https://cfg.example.com/huge",
-                                "file:///etc/passwd", "Assets/tonvex_4.xml"};
+    const std::string urls[] = {"https://cfg.example.com/missing",
+                                "https://cfg.example.com/down",
+                                "https://unscripted.example.com/",
+                                "https://cfg.example.com/huge",
+                                "file:///etc/passwd",
+                                "Assets/tonvex_4.xml"};
     for (const std::string& url : urls) {
         auto loader = std::make_shared<rt::URLLoader>();
         loader->setMaxBytes(50);

@@ -1,17 +1,29 @@
-#include "runtime/system/Capabilities.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "runtime/system/Capabilities.h"
+
 TEST(Capabilities, LocaleNamesBecomeLanguageCodes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"sv_SE.UTF-8", "sv"}, {"en_US", "en"},       {"de", "de"},        {"pt_BR@euro", "pt"},
-        {"zh_CN.UTF-8", "zh-CN"}, {"zh_TW.Big5", "zh-TW"}, {"zh_HK", "zh-TW"}, {"zh", "zh-CN"},
-        {"C", "en"},           {"POSIX", "en"},       {"C.UTF-8", "en"},   {"", "en"},
-        {"12_34", "en"},       {"x", "en"},           {"FR_fr", "fr"},
+        {"sv_SE.UTF-8", "sv"},
+        {"en_US", "en"},
+        {"de", "de"},
+        {"pt_BR@euro", "pt"},
+        {"zh_CN.UTF-8", "zh-CN"},
+        {"zh_TW.Big5", "zh-TW"},
+        {"zh_HK", "zh-TW"},
+        {"zh", "zh-CN"},
+        {"C", "en"},
+        {"POSIX", "en"},
+        {"C.UTF-8", "en"},
+        {"", "en"},
+        {"12_34", "en"},
+        {"x", "en"},
+        {"FR_fr", "fr"},
     };
-    for (auto [locale, code] : cases) EXPECT_EQ(rt::Capabilities::languageFromLocale(locale), code) << locale;
+    for (auto [locale, code] : cases)
+        EXPECT_EQ(rt::Capabilities::languageFromLocale(locale), code) << locale;
 }
 
 TEST(Capabilities, LanguageFollowsLocaleVariablesInPrecedence) {

@@ -1,11 +1,10 @@
-#include "runtime/utils/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
 
 #include "runtime/system/Log.h"
+#include "runtime/utils/Json.h"
 
 using rt::Json;
 
@@ -40,9 +39,9 @@ TEST(JsonValues, IntegersComeFromLeadingDigitsAndSaturate) {
         int expected;
     };
     const Case cases[] = {
-        {(*doc)["ads"], "timeWait", 30}, {icons, "iconCount", 5},     {icons, "iconWidth", 0},
-        {icons, "startX", -12},          {icons, "huge", INT_MAX},    {icons, "neg", INT_MIN},
-        {icons, "iconOffesetX", 40},     {icons, "missing", 0},       {*doc, "iconConfig", 0},
+        {(*doc)["ads"], "timeWait", 30}, {icons, "iconCount", 5},  {icons, "iconWidth", 0},
+        {icons, "startX", -12},          {icons, "huge", INT_MAX}, {icons, "neg", INT_MIN},
+        {icons, "iconOffesetX", 40},     {icons, "missing", 0},    {*doc, "iconConfig", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Json::integer(c.object, c.key), c.expected) << c.key;
 }

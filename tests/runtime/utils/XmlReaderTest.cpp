@@ -1,5 +1,3 @@
-#include "runtime/utils/XmlReader.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "runtime/system/Log.h"
+#include "runtime/utils/XmlReader.h"
 
 using rt::XmlReader;
 using Status = rt::XmlReader::Status;
@@ -81,7 +80,8 @@ TEST(XmlReaderDocument, ReadsAttributesByComputedNameWithBomAndDeclaration) {
     pugi::xml_node kill = XmlReader::child(root, "KillMode");
     std::string difficulty = "normal";
     EXPECT_EQ(XmlReader::attrInt(XmlReader::child(kill, "aiAnswerTime"), difficulty), 20);
-    EXPECT_DOUBLE_EQ(XmlReader::attrNumber(XmlReader::child(root, "dangePerceive"), "normal"), 0.95);
+    EXPECT_DOUBLE_EQ(XmlReader::attrNumber(XmlReader::child(root, "dangePerceive"), "normal"),
+                     0.95);
     EXPECT_EQ(XmlReader::attrInt(kill, "levelWinNum"), 10);
     EXPECT_EQ(XmlReader::attrInt(kill, "propborn"), -7);
 }

@@ -30,8 +30,10 @@ bool usableWord(const std::string& w) {
 std::u32string readWord() {
     std::string chosen = TONVEX_DEBUG_WORD;
     if (const char* env = std::getenv("TONVEX_DEBUG_WORD"); env && *env) {
-        if (usableWord(env)) chosen = env;
-        else rt::Log::write("TONVEX_DEBUG_WORD ignored: it must be nine printable characters");
+        if (usableWord(env))
+            chosen = env;
+        else
+            rt::Log::write("TONVEX_DEBUG_WORD ignored: it must be nine printable characters");
     }
     return std::u32string(chosen.begin(), chosen.end());
 }
@@ -42,7 +44,9 @@ std::u32string& DebugToolSetting::word() {
     return w;
 }
 
-void DebugToolSetting::reloadWord() { word() = readWord(); }
+void DebugToolSetting::reloadWord() {
+    word() = readWord();
+}
 
 std::shared_ptr<DebugToolSetting> DebugToolSetting::instance() {
     if (!singleton()) singleton() = std::make_shared<DebugToolSetting>(Sington{});

@@ -9,8 +9,8 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
-#include "runtime/text/TextField.h"
 #include "runtime/system/Log.h"
+#include "runtime/text/TextField.h"
 #include "runtime/utils/Numbers.h"
 
 namespace quillet {
@@ -63,7 +63,8 @@ void DisplayTreeInspector::showOverlay(rt::Stage& stage, const std::string& head
     panel->setWidth(stage.stageWidth() - 20);
     panel->setHeight(stage.stageHeight() - 20);
     panel->setAlpha(0.85);
-    std::string text = std::string(VERSION) + " (click to close)\n" + header.substr(header.find("plug-ins")) + "\n";
+    std::string text = std::string(VERSION) + " (click to close)\n" +
+                       header.substr(header.find("plug-ins")) + "\n";
     for (const std::string& line : lines) text += "\n" + line;
     panel->setText(text);
     // A click anywhere on the panel closes it; the panel keeps itself alive only while shown.

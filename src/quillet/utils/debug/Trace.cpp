@@ -25,8 +25,10 @@ bool isTag(const TraceValue& v) {
 }  // namespace
 
 void registerConsoleShow(const std::string& className, ConsoleShow show) {
-    if (show) consoles()[className] = std::move(show);
-    else consoles().erase(className);
+    if (show)
+        consoles()[className] = std::move(show);
+    else
+        consoles().erase(className);
 }
 
 void traceLine(const std::vector<TraceValue>& args) {

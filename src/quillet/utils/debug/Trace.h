@@ -20,7 +20,8 @@ void Trace(const Args&... args) {
 
 // The debug console's entry point, as its class registers it under its qualified name
 // ("korvan.quillet.utils.debug.TC"): it gets the printed tag ("" for none) and the value texts.
-using ConsoleShow = std::function<void(const std::string& tag, const std::vector<std::string>& values)>;
+using ConsoleShow =
+    std::function<void(const std::string& tag, const std::vector<std::string>& values)>;
 void registerConsoleShow(const std::string& className, ConsoleShow show);
 
 }  // namespace quillet

@@ -4,6 +4,8 @@
 
 namespace quillet {
 
-std::string TraceValue::numberText(double n) { return rt::numberToString(n); }
+std::string TraceValue::numberText(double n) {
+    return rt::numberToString(n);
+}
 
 }  // namespace quillet

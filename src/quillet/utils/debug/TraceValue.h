@@ -16,19 +16,20 @@ public:
     TraceValue(bool b) : text_(b ? "true" : "false") {}
     TraceValue(std::nullptr_t) : text_("null") {}
     // Numbers print as the original runtime printed them (5, 0.5, NaN).
-    template <class N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>, int> = 0>
+    template <class N,
+              std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool>, int> = 0>
     TraceValue(N n) : text_(numberText(static_cast<double>(n))) {}
 
     // Objects with a text form (events, for one) print it; they are never a tag.
     template <class T>
-        requires requires(const T& t) {
-            { t.toString() } -> std::convertible_to<std::string>;
-        }
+    requires requires(const T& t) {
+        { t.toString() } -> std::convertible_to<std::string>;
+    }
     TraceValue(const T& object) : text_(object.toString()) {}
     template <class T>
-        requires requires(const T& t) {
-            { t.toString() } -> std::convertible_to<std::string>;
-        }
+    requires requires(const T& t) {
+        { t.toString() } -> std::convertible_to<std::string>;
+    }
     TraceValue(const std::shared_ptr<T>& object) : text_(object ? object->toString() : "null") {}
 
     const std::string& text() const { return text_; }

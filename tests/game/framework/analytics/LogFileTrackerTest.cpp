@@ -1,10 +1,9 @@
-#include "framework/analytics/LogFileTracker.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "framework/analytics/LogFileTracker.h"
 #include "framework/analytics/RecordingTracker.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +47,8 @@ TEST(LogFileTracker, AppendsOneSanitisedLinePerEvent) {
     ASSERT_EQ(first.size(), 6u);
     EXPECT_EQ(first[0].size(), 20u);  // 2026-01-01T00:00:00Z
     EXPECT_EQ((std::vector<std::string>(first.begin() + 1, first.end())),
-              (std::vector<std::string>{"UA-1234567-1", "tonvex_4", "mainscreen viewed", "per session", "0"}));
+              (std::vector<std::string>{"UA-1234567-1", "tonvex_4", "mainscreen viewed",
+                                        "per session", "0"}));
     auto second = fields(lines[1]);
     ASSERT_EQ(second.size(), 6u);
     EXPECT_EQ(second[3], "won arcade mode");

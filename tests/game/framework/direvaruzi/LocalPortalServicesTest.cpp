@@ -1,12 +1,10 @@
-#include "framework/direvaruzi/LocalPortalServices.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "framework/direvaruzi/LocalPortalServices.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/PngDecoder.h"
 #include "runtime/display/Sprite.h"
@@ -67,19 +65,21 @@ TEST_F(LocalPortal, ConnectionOutcomeArrivesOnALaterTurn) {
         auto services = std::make_shared<LocalPortalServices>((folder / "p").string());
         services->settings().connect = outcome;
         std::vector<std::string> events;
-        for (const char* type : {DirevAruziServices::SERVICES_READY, DirevAruziServices::SERVICE_ERROR,
-                                 DirevAruziServices::CONFIGURATION_FAILED,
-                                 DirevAruziServices::INITIALIZATION_FAILED})
-            services->addEventListener(type, rt::Listener::fromFunction([&](rt::Event& e) {
-                                           events.push_back(e.type());
-                                           if (e.type() != DirevAruziServices::SERVICES_READY) {
-                                               EXPECT_FALSE(dynamic_cast<rt::ErrorEvent&>(e).text().empty());
-                                           }
-                                       }));
+        for (const char* type :
+             {DirevAruziServices::SERVICES_READY, DirevAruziServices::SERVICE_ERROR,
+              DirevAruziServices::CONFIGURATION_FAILED, DirevAruziServices::INITIALIZATION_FAILED})
+            services->addEventListener(
+                type, rt::Listener::fromFunction([&](rt::Event& e) {
+                    events.push_back(e.type());
+                    if (e.type() != DirevAruziServices::SERVICES_READY) {
+                        EXPECT_FALSE(dynamic_cast<rt::ErrorEvent&>(e).text().empty());
+                    }
+                }));
         services->connect(nullptr, "tonvex_4_id");
         EXPECT_TRUE(events.empty());
         turn();
-        EXPECT_EQ(events, expected ? std::vector<std::string>{expected} : std::vector<std::string>{});
+        EXPECT_EQ(events,
+                  expected ? std::vector<std::string>{expected} : std::vector<std::string>{});
         EXPECT_EQ(services->connectedGameIds(), std::vector<std::string>{"tonvex_4_id"});
     }
     portal->settings().connect = O::Throw;
@@ -156,7 +156,8 @@ TEST_F(LocalPortal, UploadFailuresSilenceAndBadArguments) {
     EXPECT_FALSE(answers.got[0].second.success);
     EXPECT_FALSE(answers.got[0].second.errorMessage.empty());
     EXPECT_THROW(portal->saveBitmapData(nullptr, answers.handler()), std::invalid_argument);
-    EXPECT_THROW(portal->addItem(render, nullptr, answers.handler(), 100, "", ""), std::invalid_argument);
+    EXPECT_THROW(portal->addItem(render, nullptr, answers.handler(), 100, "", ""),
+                 std::invalid_argument);
 
     // A folder that cannot be made turns a scripted success into a failed answer.
     std::ofstream(folder / "blocked") << "a file";

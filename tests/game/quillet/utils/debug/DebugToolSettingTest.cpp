@@ -1,15 +1,14 @@
-#include "quillet/utils/debug/DebugToolSetting.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "runtime/display/MovieClip.h"
+#include "quillet/utils/debug/DebugToolSetting.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Renderer.h"
-#include "runtime/text/TextField.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/Log.h"
+#include "runtime/text/TextField.h"
 
 namespace {
 
@@ -54,10 +53,10 @@ TEST_F(HiddenWord, TypedSequencesAndHowOftenTheyStartTheTool) {
     const Case cases[] = {
         {U"Quillbugs", 1},
         {U"QuillbugsQuillbugs", 2},
-        {U"Quillbxugs", 0},           // another key between two letters
+        {U"Quillbxugs", 0},                            // another key between two letters
         {std::u32string(1, U'\0') + U"Quillbugs", 1},  // Shift before the first letter
-        {U"quillbugs", 0},            // case counts
-        {U"zzzzzzzzzzzzQuillbugs", 1},  // only the last nine characters count
+        {U"quillbugs", 0},                             // case counts
+        {U"zzzzzzzzzzzzQuillbugs", 1},                 // only the last nine characters count
         {U"Quillbug", 0},
         {U"QuillbugsQuillbug", 1},
         {U"Quill" + std::u32string(1, U'\0') + U"bugs", 0},  // Shift inside the word
@@ -129,14 +128,16 @@ TEST_F(HiddenWord, PanelListsTheTreeOverTheStageUntilClicked) {
     for (int i = 0; i < stage->numChildren(); ++i)
         if (stage->getChildAt(i)->name() == quillet::DisplayTreeInspector::OVERLAY_NAME) ++panels;
     EXPECT_EQ(panels, 1);
-    auto top = std::dynamic_pointer_cast<rt::TextField>(stage->getChildAt(stage->numChildren() - 1));
+    auto top =
+        std::dynamic_pointer_cast<rt::TextField>(stage->getChildAt(stage->numChildren() - 1));
     ASSERT_TRUE(top);
     EXPECT_EQ(top->name(), quillet::DisplayTreeInspector::OVERLAY_NAME);
     EXPECT_NE(top->text().find("  hero [MovieClip] x=0 y=0 frame=1/2"), std::string::npos);
 
     if (const char* out = std::getenv("TONVEX_TEST_OUT")) {
         rt::Renderer renderer;
-        renderer.renderImage(*stage, 700, 510, rt::Matrix(), 0xFF336699)->writePNG(std::string(out) + "/inspector-panel.png");
+        renderer.renderImage(*stage, 700, 510, rt::Matrix(), 0xFF336699)
+            ->writePNG(std::string(out) + "/inspector-panel.png");
     }
     stage->handleMouseDown({200, 200});
     stage->handleMouseUp({200, 200});

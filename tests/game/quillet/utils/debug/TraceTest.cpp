@@ -1,11 +1,10 @@
-#include "quillet/utils/debug/Trace.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "quillet/utils/debug/HideConsole.h"
 #include "quillet/utils/debug/TcShow.h"
+#include "quillet/utils/debug/Trace.h"
 #include "runtime/events/Event.h"
 #include "runtime/system/Log.h"
 
