@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/style/Palette.h"
 #include "runtime/display/Graphics.h"
 
 namespace art {
@@ -12,23 +13,6 @@ namespace {
 
 using Rgb = std::uint32_t;
 using Facing = RobotPainter::Facing;
-
-constexpr std::array<Rgb, RobotPainter::CHARACTERS> PAINT = {0x09CEFF, 0xFE45A0, 0x35DE28,
-                                                             0xFF8409, 0xA506F0, 0x332D2D};
-
-// Channel-wise mix of two colours; t = 0 gives a, 1 gives b.
-Rgb mix(Rgb a, Rgb b, double t) {
-    Rgb out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const double ca = (a >> shift) & 0xff, cb = (b >> shift) & 0xff;
-        out |= static_cast<Rgb>(std::lround(ca + (cb - ca) * t)) << shift;
-    }
-    return out;
-}
-struct Palette {
-    static Rgb lighter(Rgb c, double t) { return mix(c, 0xffffff, t); }
-    static Rgb darker(Rgb c, double t) { return mix(c, 0x000000, t); }
-};
 
 constexpr Rgb VISOR = 0x1f2a3a;
 constexpr Rgb EYE = 0xe8fbff;
@@ -633,7 +617,7 @@ double RobotPainter::riderLift(const std::string& ride) {
 }
 
 std::uint32_t RobotPainter::colour(int robot) {
-    return PAINT[static_cast<std::size_t>(std::clamp(robot, 0, CHARACTERS - 1))];
+    return Palette::ROBOT[static_cast<std::size_t>(std::clamp(robot, 0, CHARACTERS - 1))];
 }
 
 void RobotPainter::paintShadow(rt::Graphics& g) {
