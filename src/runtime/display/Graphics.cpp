@@ -22,6 +22,10 @@ public:
     ScratchContext(const ScratchContext&) = delete;
     ScratchContext& operator=(const ScratchContext&) = delete;
     cairo_t* get() {
+        if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {  // errors stick: start afresh
+            cairo_destroy(cr_);
+            cr_ = cairo_create(surface_);
+        }
         cairo_identity_matrix(cr_);
         cairo_new_path(cr_);
         return cr_;
