@@ -7,6 +7,12 @@ namespace rt {
 
 namespace {
 
+// The membership events go out for every timeline child a clip places or drops; most reach no
+// listener at all, and then making the event is all the dispatch would do.
+void sendIfHeard(DisplayObject& o, const char* type, bool bubbles) {
+    if (o.willTrigger(type)) o.dispatchEvent(std::make_shared<Event>(type, bubbles));
+}
+
 void collectSubtree(const DisplayObjectPtr& object, std::vector<DisplayObjectPtr>& out) {
     out.push_back(object);
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(object.get()))
@@ -20,7 +26,7 @@ void sendStageEvent(const DisplayObjectPtr& object, const char* type) {
     std::vector<DisplayObjectPtr> subtree;
     collectSubtree(object, subtree);
     for (const auto& o : subtree)
-        if (o->stage()) o->dispatchEvent(std::make_shared<Event>(type));
+        if (o->stage()) sendIfHeard(*o, type, false);
 }
 
 }  // namespace
@@ -59,11 +65,14 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
         asContainer && asContainer->contains(this))
         throw std::runtime_error(
             "addChildAt: an object cannot be added to itself or its descendant");
+    checkIndex(index, numChildren(), "addChildAt");  // before anything moves
+    // Handlers of the events below may release this container's last owner.
+    auto self = strongRef();
     if (child->parent()) child->parent()->removeChild(child.get());
-    checkIndex(index, numChildren(), "addChildAt");
+    index = std::min(index, numChildren());  // the removal may have shortened this list
     children_.insert(children_.begin() + index, child);
     child->setParentInternal(this);
-    child->dispatchEvent(std::make_shared<Event>(Event::ADDED, true));
+    sendIfHeard(*child, Event::ADDED, true);
     if (child->parent() == this && stage()) sendStageEvent(child, Event::ADDED_TO_STAGE);
     return child;
 }
@@ -77,8 +86,9 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObject* child)
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     checkIndex(index, numChildren() - 1, "removeChildAt");
     DisplayObjectPtr child = children_[index];
+    auto self = strongRef();  // a handler below may release this container's last owner
     // Both events come while the child is still in place, as the original runtime sends them.
-    child->dispatchEvent(std::make_shared<Event>(Event::REMOVED, true));
+    sendIfHeard(*child, Event::REMOVED, true);
     if (child->parent() == this && stage()) sendStageEvent(child, Event::REMOVED_FROM_STAGE);
     int now = indexOf(child.get());  // a handler may have moved or removed it already
     if (now >= 0) {

@@ -21,6 +21,13 @@ std::vector<LiveClip>& liveClips() {
     return clips;
 }
 std::uint64_t nextSerial = 0;
+int advancing = 0;  // nesting of advanceClips (a script that runs a tick itself)
+
+// Clips given a script for the frame they already stand on; it runs at the next tick.
+std::vector<WeakRef<MovieClip>>& queuedScripts() {
+    static std::vector<WeakRef<MovieClip>> queued;
+    return queued;
+}
 
 // Position, scale and rotation from a placement matrix (no skew in the art).
 void applyMatrix(DisplayObject& o, const Matrix& m) {
@@ -90,28 +97,54 @@ void MovieClip::prevFrame() {
 }
 
 void MovieClip::addFrameScript(int frame, Delegate<> script) {
-    if (script)
-        scripts_[frame] = std::move(script);
-    else
+    if (!script) {
         scripts_.erase(frame);
+        return;
+    }
+    scripts_[frame] = std::move(script);
+    if (frame == currentFrame_ && scriptPending_ && !scriptQueued_) {
+        scriptQueued_ = true;
+        queuedScripts().emplace_back(this);
+    }
 }
 
 void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     addFrameScript(frame, script ? Delegate<>::fromFunction(std::move(script)) : Delegate<>());
 }
 
+// Marks a frame's actions and script as running for the length of a scope.
+class MovieClip::EntryScope {
+public:
+    EntryScope(MovieClip& clip, int frame) : clip_(clip), me_{frame, clip.running_} {
+        clip.running_ = &me_;
+    }
+    ~EntryScope() { clip_.running_ = me_.outer; }
+    EntryScope(const EntryScope&) = delete;
+    EntryScope& operator=(const EntryScope&) = delete;
+
+private:
+    MovieClip& clip_;
+    RunningEntry me_;
+};
+
 void MovieClip::showFrame(int frame) {
     auto hold = strongRef();
     unsigned entry = ++entrySerial_;
     currentFrame_ = frame;
     scriptPending_ = false;
-    updateTimelineChildren();
-    // A nested goto from an action or script takes over: nothing more of this entry runs.
-    for (const auto& action : timeline_->actions(frame)) {
-        if (entrySerial_ != entry) return;
-        action.run(*this);
-    }
+    updateTimelineChildren(entry);
+    // A nested goto from a handler, an action or a script takes over: nothing more of this
+    // entry runs.
     if (entrySerial_ != entry) return;
+    // Back on a frame whose actions or script are still running further up the stack: shown,
+    // but not run again, so a script may send its clip to its own frame without recursing.
+    for (const RunningEntry* r = running_; r; r = r->outer)
+        if (r->frame == frame) return;
+    EntryScope running(*this, frame);
+    for (const auto& action : timeline_->actions(frame)) {
+        action.run(*this);
+        if (entrySerial_ != entry) return;
+    }
     auto it = scripts_.find(frame);
     if (it == scripts_.end()) {
         scriptPending_ = true;
@@ -126,6 +159,7 @@ void MovieClip::runPendingScript() {
     auto it = scripts_.find(currentFrame_);
     if (it == scripts_.end()) return;
     scriptPending_ = false;
+    EntryScope running(*this, currentFrame_);
     Delegate<> script = it->second;
     script();
 }
@@ -149,7 +183,7 @@ int MovieClip::insertIndexFor(int depth) const {
     return index;
 }
 
-void MovieClip::updateTimelineChildren() {
+void MovieClip::updateTimelineChildren(unsigned entry) {
     const auto& wanted = timeline_->placements(currentFrame_);
     auto matches = [](const Managed& m, const Timeline::Placement& p) {
         return m.depth == p.depth && m.name == p.name && m.symbol == p.symbol;
@@ -170,6 +204,8 @@ void MovieClip::updateTimelineChildren() {
     }
     for (const auto& obj : leaving)
         if (obj->parent() == this) removeChild(obj.get());
+    // Removing and adding send events; a handler that has moved this clip on ends this update.
+    if (entrySerial_ != entry) return;
 
     for (const Timeline::Placement& p : wanted) {
         auto found = std::find_if(managed_.begin(), managed_.end(),
@@ -201,6 +237,7 @@ void MovieClip::updateTimelineChildren() {
         managed_.push_back(Managed{p.name, p.symbol, p.depth, obj, p.matrix, p.colorTransform,
                                    false, entrySerial_});
         addChildAt(obj, std::min(index, numChildren()));
+        if (entrySerial_ != entry) return;
     }
 }
 
@@ -210,26 +247,35 @@ std::uint64_t MovieClip::creationMark() {
 
 void MovieClip::advanceClips(std::uint64_t mark) {
     auto& clips = liveClips();
-    clips.erase(
-        std::remove_if(clips.begin(), clips.end(), [](const LiveClip& c) { return !c.clip; }),
-        clips.end());
-    std::vector<LiveClip> existing = clips;
-    for (const auto& [ref, serial] : existing) {
-        if (serial >= mark) break;  // made during this tick
-        MovieClip* clip = ref.get();
+    if (advancing == 0)
+        clips.erase(
+            std::remove_if(clips.begin(), clips.end(), [](const LiveClip& c) { return !c.clip; }),
+            clips.end());
+    ++advancing;
+    struct Done {
+        ~Done() { --advancing; }
+    } done;
+    // Walked by index: clips made during the walk are appended with later serials and wait for
+    // the next tick; nothing else removes entries while the walk runs.
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        if (clips[i].serial >= mark) break;  // made during this tick
+        MovieClip* clip = clips[i].clip.get();
         if (!clip || !clip->playing_ || clip->totalFrames() <= 1) continue;
-        auto hold = ref.hold();
-        guarded("frame script", [&] {
+        auto hold = clip->strongRef();
+        guarded("frame script", [clip] {
             int next = clip->currentFrame_ >= clip->totalFrames() ? 1 : clip->currentFrame_ + 1;
             clip->showFrame(next);
         });
     }
-    std::vector<LiveClip> all = clips;
-    for (const auto& [ref, serial] : all) {
+    // Scripts queued from now on run at the next tick.
+    std::vector<WeakRef<MovieClip>> queued;
+    queued.swap(queuedScripts());
+    for (const auto& ref : queued) {
         MovieClip* clip = ref.get();
-        if (!clip || !clip->scriptPending_) continue;
+        if (!clip) continue;
+        clip->scriptQueued_ = false;
         auto hold = ref.hold();
-        guarded("frame script", [&] { clip->runPendingScript(); });
+        guarded("frame script", [clip] { clip->runPendingScript(); });
     }
 }
 

@@ -80,10 +80,18 @@ private:
         unsigned stamp = 0;     // the frame entry that last matched it (a key counts once)
     };
 
+    // A frame whose actions and script are running, linked to the ones further up the stack.
+    struct RunningEntry {
+        int frame;
+        const RunningEntry* outer;
+    };
+    class EntryScope;
+
     void init();
     int frameFor(const std::string& label) const;
     void showFrame(int frame);
-    void updateTimelineChildren();
+    // Stops early when a handler of the child events moves the clip to a newer entry.
+    void updateTimelineChildren(unsigned entry);
     int insertIndexFor(int depth) const;
     const Managed* managedEntryOf(const DisplayObject* child) const;
     void runPendingScript();
@@ -91,10 +99,12 @@ private:
     std::shared_ptr<const Timeline> timeline_;
     int currentFrame_ = 1;
     bool playing_ = true;
-    bool scriptPending_ = false;
+    bool scriptPending_ = false;  // entered the current frame, which had no script then
+    bool scriptQueued_ = false;   // a script added for the current frame waits for the tick
     unsigned entrySerial_ = 0;
     std::map<int, Delegate<>> scripts_;
     std::vector<Managed> managed_;
+    const RunningEntry* running_ = nullptr;
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

@@ -28,11 +28,15 @@ bool onDisplayList(EventDispatcher& d) {
 }
 
 // `o` and its ancestors below the stage, nearest first.
-std::vector<InteractiveObject*> chainBelowStage(InteractiveObject* o) {
-    std::vector<InteractiveObject*> chain;
+std::vector<WeakRef<InteractiveObject>> chainBelowStage(InteractiveObject* o) {
+    std::vector<WeakRef<InteractiveObject>> chain;
     for (DisplayObject* p = o; p && !dynamic_cast<Stage*>(p); p = p->parent())
-        if (auto* io = dynamic_cast<InteractiveObject*>(p)) chain.push_back(io);
+        if (auto* io = dynamic_cast<InteractiveObject*>(p)) chain.emplace_back(io);
     return chain;
+}
+
+bool holds(const std::vector<WeakRef<InteractiveObject>>& chain, const InteractiveObject* o) {
+    return std::any_of(chain.begin(), chain.end(), [o](const auto& r) { return r.get() == o; });
 }
 
 }  // namespace
@@ -127,6 +131,10 @@ void Stage::sendMouse(InteractiveObject* target, const char* type, bool bubbles,
         std::make_shared<MouseEvent>(type, bubbles, false, local, p, related, buttonDown_, delta));
 }
 
+// Roll events pair up per object: the objects that had a rollOver are remembered, so a move
+// between descendants never repeats one, even when the object left under the pointer has been
+// taken away; an object that has left the stage loses its place without a rollOut. Handlers
+// may release any object of either chain: each is looked up again before its event.
 void Stage::updateOver(InteractiveObject* now, Point p) {
     if (now == this) now = nullptr;
     InteractiveObject* old = over_.get();
@@ -134,23 +142,18 @@ void Stage::updateOver(InteractiveObject* now, Point p) {
     auto holdOld = over_.hold();
     over_ = now;
     auto holdNew = over_.hold();
-    std::vector<InteractiveObject*> oldChain =
-        onThisStage(old) ? chainBelowStage(old) : std::vector<InteractiveObject*>{};
-    std::vector<InteractiveObject*> newChain = chainBelowStage(now);
-    auto inNew = [&](InteractiveObject* o) {
-        return std::find(newChain.begin(), newChain.end(), o) != newChain.end();
-    };
-    auto inOld = [&](InteractiveObject* o) {
-        return std::find(oldChain.begin(), oldChain.end(), o) != oldChain.end();
-    };
-    if (!oldChain.empty()) {
-        sendMouse(old, MouseEvent::MOUSE_OUT, true, p, now);
-        for (InteractiveObject* o : oldChain)
-            if (!inNew(o)) sendMouse(o, MouseEvent::ROLL_OUT, false, p, now);
-    }
+    std::vector<WeakRef<InteractiveObject>> oldChain;
+    for (const auto& r : rolled_)
+        if (onThisStage(r.get())) oldChain.push_back(r);
+    std::vector<WeakRef<InteractiveObject>> newChain = chainBelowStage(now);
+    rolled_ = newChain;
+    if (onThisStage(old)) sendMouse(old, MouseEvent::MOUSE_OUT, true, p, now);
+    for (const auto& o : oldChain)
+        if (!holds(newChain, o.get())) sendMouse(o.get(), MouseEvent::ROLL_OUT, false, p, now);
     if (now && over_.get() == now) {
         for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
-            if (!inOld(*it)) sendMouse(*it, MouseEvent::ROLL_OVER, false, p, old);
+            if (!holds(oldChain, it->get()))
+                sendMouse(it->get(), MouseEvent::ROLL_OVER, false, p, old);
         sendMouse(now, MouseEvent::MOUSE_OVER, true, p, old);
     }
 }

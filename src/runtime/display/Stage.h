@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/system/WeakRef.h"
@@ -94,6 +95,7 @@ private:
     Point mouse_;
     bool buttonDown_ = false;
     WeakRef<InteractiveObject> over_;
+    std::vector<WeakRef<InteractiveObject>> rolled_;  // had a rollOver, nearest first
     WeakRef<InteractiveObject> pressed_;
     WeakRef<InteractiveObject> lastClick_;
     double lastClickMs_ = -1e18;

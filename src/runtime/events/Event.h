@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/system/WeakRef.h"
+
 namespace rt {
 
 class EventDispatcher;
@@ -35,14 +37,17 @@ public:
     bool bubbles() const { return bubbles_; }
     bool cancelable() const { return cancelable_; }
     int eventPhase() const { return phase_; }
-    // The object the event was dispatched to (the deepest one for display events).
-    EventDispatcher* target() const { return target_; }
+    // The object the event was dispatched to (the deepest one for display events); null once
+    // that object has gone.
+    EventDispatcher* target() const { return target_.get(); }
     // The object whose listener is running now.
     EventDispatcher* currentTarget() const { return currentTarget_; }
 
     void stopPropagation() { stopped_ = true; }
     void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }
-    void preventDefault() { if (cancelable_) defaultPrevented_ = true; }
+    void preventDefault() {
+        if (cancelable_) defaultPrevented_ = true;
+    }
     bool isDefaultPrevented() const { return defaultPrevented_; }
 
     // A copy with the same type and data, not yet dispatched. Subclasses keep their fields.
@@ -61,7 +66,7 @@ private:
     bool bubbles_;
     bool cancelable_;
     int phase_ = AT_TARGET;
-    EventDispatcher* target_ = nullptr;
+    WeakRef<EventDispatcher> target_;  // an event may be kept longer than its target lives
     EventDispatcher* currentTarget_ = nullptr;
     bool dispatched_ = false;
     bool stopped_ = false;

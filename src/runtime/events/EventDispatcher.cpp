@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "runtime/system/Log.h"
 
@@ -98,38 +99,78 @@ void EventDispatcher::callListeners(Event& event, bool capture) {
     }
 }
 
+// One dispatch in progress. It marks the event, bounds how deeply dispatches may nest (a
+// listener that dispatches to itself without end gets a clear error instead of overflowing the
+// stack) and clears what only holds during the dispatch when it ends, also by an exception.
+class EventDispatcher::DispatchScope {
+public:
+    DispatchScope(Event& event, EventDispatcher* target) : event_(event) {
+        if (nesting >= kMaxNesting)
+            throw std::runtime_error("events dispatched inside one another too deeply: " +
+                                     event.type());
+        ++nesting;
+        startDispatch(event, target);
+    }
+    ~DispatchScope() {
+        --nesting;
+        finishDispatch(event_);
+    }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    static constexpr int kMaxNesting = 200;
+    static inline int nesting = 0;
+    Event& event_;
+};
+
+void EventDispatcher::startDispatch(Event& event, EventDispatcher* target) {
+    event.dispatched_ = true;
+    event.target_ = target;
+}
+
+void EventDispatcher::finishDispatch(Event& event) {
+    event.currentTarget_ = nullptr;
+    event.phase_ = Event::AT_TARGET;
+}
+
 bool EventDispatcher::dispatchEvent(EventPtr event) {
     if (!event) return false;
     if (event->dispatched_) event = event->clone();
-    event->dispatched_ = true;
-    event->target_ = this;
+    DispatchScope scope(*event, this);
 
-    // Keep the target and its ancestors alive for the whole dispatch.
-    std::vector<std::shared_ptr<Object>> hold;
-    std::vector<EventDispatcher*> chain;  // ancestors, nearest first
-    if (auto self = strongRef()) hold.push_back(std::move(self));
-    for (EventDispatcher* p = bubbleParent(); p; p = p->bubbleParent()) {
-        chain.push_back(p);
-        if (auto ref = p->strongRef()) hold.push_back(std::move(ref));
-    }
+    // The path is fixed when the dispatch starts; the target and its ancestors stay alive until
+    // it ends, whatever the listeners release.
+    auto self = strongRef();
+    std::size_t depth = 0;
+    for (EventDispatcher* p = bubbleParent(); p; p = p->bubbleParent()) ++depth;
+    std::vector<std::pair<EventDispatcher*, std::shared_ptr<Object>>> chain;  // nearest first
+    chain.reserve(depth);
+    for (EventDispatcher* p = bubbleParent(); p; p = p->bubbleParent())
+        chain.emplace_back(p, p->strongRef());
 
     event->phase_ = Event::CAPTURING_PHASE;
     for (auto it = chain.rbegin(); it != chain.rend() && !event->stopped_; ++it)
-        (*it)->callListeners(*event, true);
+        it->first->callListeners(*event, true);
     if (!event->stopped_) {
         event->phase_ = Event::AT_TARGET;
         callListeners(*event, false);
     }
     if (event->bubbles()) {
         event->phase_ = Event::BUBBLING_PHASE;
-        for (EventDispatcher* p : chain) {
+        for (auto& [p, hold] : chain) {
             if (event->stopped_) break;
             p->callListeners(*event, false);
         }
     }
-    event->currentTarget_ = nullptr;
-    event->phase_ = Event::AT_TARGET;
     return !event->isDefaultPrevented();
+}
+
+// Broadcast events have no capture or bubbling phase: only the subscriber's own listeners run.
+void EventDispatcher::dispatchAlone(const std::string& type) {
+    auto event = std::make_shared<Event>(type);
+    DispatchScope scope(*event, this);
+    callListeners(*event, false);
 }
 
 bool Broadcast::isBroadcastType(const std::string& type) {
@@ -167,7 +208,7 @@ void Broadcast::send(const std::string& type, bool (*filter)(EventDispatcher&)) 
         if (!*s.active || s.alive.expired()) continue;
         std::shared_ptr<Object> hold = s.dispatcher->strongRef();
         if (filter && !filter(*s.dispatcher)) continue;
-        guarded(type.c_str(), [&] { s.dispatcher->dispatchEvent(std::make_shared<Event>(type)); });
+        guarded(type.c_str(), [&] { s.dispatcher->dispatchAlone(type); });
     }
 }
 

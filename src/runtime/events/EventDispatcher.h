@@ -31,8 +31,8 @@ public:
     EventDispatcher() = default;
     ~EventDispatcher() override;
 
-    void addEventListener(const std::string& type, const Listener& listener, bool useCapture = false,
-                          int priority = 0, bool useWeakReference = false);
+    void addEventListener(const std::string& type, const Listener& listener,
+                          bool useCapture = false, int priority = 0, bool useWeakReference = false);
     void removeEventListener(const std::string& type, const Listener& listener,
                              bool useCapture = false);
 
@@ -54,7 +54,8 @@ public:
 
     // Sends the event through its phases. An event that was already dispatched is cloned first.
     // Returns false when a listener called preventDefault on a cancelable event.
-    // An exception from a listener ends this dispatch and reaches the caller.
+    // An exception from a listener ends this dispatch and reaches the caller; so does nesting
+    // dispatches more than 200 deep (std::runtime_error).
     virtual bool dispatchEvent(EventPtr event);
     bool dispatchEvent(const std::string& type, bool bubbles = false) {
         return dispatchEvent(std::make_shared<Event>(type, bubbles));
@@ -71,6 +72,12 @@ protected:
     void callListeners(Event& event, bool capture);
 
 private:
+    friend class Broadcast;
+    void dispatchAlone(const std::string& type);
+    class DispatchScope;
+    static void startDispatch(Event& event, EventDispatcher* target);
+    static void finishDispatch(Event& event);
+
     struct Entry {
         Listener listener;
         bool capture;

@@ -41,6 +41,7 @@ public:
         Delegate d;
         if (fn) d.invoke_ = std::make_shared<const Fn>(std::move(fn));
         d.free_ = true;
+        if (!key) d.uniqueToken_ = std::make_shared<char>(0);
         d.freeKey_ = key ? key : static_cast<const void*>(d.uniqueToken_.get());
         return d;
     }
@@ -79,7 +80,8 @@ private:
             return static_cast<M>(std::forward<A>(a));
         } else {
             auto* p = dynamic_cast<Want*>(&a);
-            if (!p) throw std::runtime_error(std::string("argument is not a ") + typeid(Want).name());
+            if (!p)
+                throw std::runtime_error(std::string("argument is not a ") + typeid(Want).name());
             return *p;
         }
     }
@@ -107,7 +109,7 @@ private:
     const std::type_info* keyType_ = nullptr;
     bool free_ = false;
     const void* freeKey_ = nullptr;
-    std::shared_ptr<char> uniqueToken_ = std::make_shared<char>(0);
+    std::shared_ptr<char> uniqueToken_;  // the identity of a keyless free delegate and its copies
 };
 
 }  // namespace rt

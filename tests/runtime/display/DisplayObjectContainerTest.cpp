@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,38 @@ TEST(DisplayObjectContainer, BadArgumentsThrowClearErrorsNotUndefinedBehaviour) 
     // Emptying an empty container is fine.
     other.removeChildren();
     EXPECT_EQ(other.numChildren(), 0);
+}
+
+// A bad index is refused before anything moves: the child stays with its old parent.
+TEST(DisplayObjectContainer, AddChildAtWithABadIndexLeavesTheChildWhereItWas) {
+    Sprite from, to;
+    auto child = named("c");
+    from.addChild(child);
+    EXPECT_THROW(to.addChildAt(child, 2), std::runtime_error);
+    EXPECT_EQ(child->parent(), &from);
+    EXPECT_EQ(from.numChildren(), 1);
+    EXPECT_EQ(to.numChildren(), 0);
+}
+
+// A "removed" handler that lets go of the container's last owner (a screen taking itself off
+// when its part leaves): the removal still finishes on a live container. Without the hold the
+// container is freed under removeChildAt (the sanitizer run reports the use after free).
+TEST(DisplayObjectContainer, HandlerReleasingTheContainerDuringARemovalIsSafe) {
+    auto grand = named("grand");
+    auto parent = named("parent");
+    auto child = named("child");
+    grand->addChild(parent);
+    parent->addChild(child);
+    Sprite* raw = parent.get();
+    std::weak_ptr<Sprite> watch = parent;
+    parent.reset();  // only `grand` owns it now
+    child->addEventListener(Event::REMOVED, rt::Listener::fromFunction([&](Event&) {
+                                if (raw->parent()) grand->removeChild(raw);
+                            }));
+    raw->removeChild(child.get());
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(grand->numChildren(), 0);
 }
 
 TEST(DisplayObjectContainer, RemoveChildrenRangeIsInclusive) {

@@ -124,6 +124,70 @@ TEST_F(Clips, NestedGotosRunScriptsInOrder) {
     EXPECT_EQ(clip->currentFrame(), 3);
 }
 
+// A goto back to a frame whose entry is still running (a "stay here" written as a goto, two
+// scripts sending the clip to each other's frames, an art hook replaying its own frame) shows
+// the frame but does not run its actions and script again: no endless recursion.
+TEST_F(Clips, GotoToAFrameWhoseEntryIsRunningDoesNotRunItAgain) {
+    auto clip = clipOf(3);
+    int runs1 = 0, runs2 = 0, runs3 = 0;
+    clip->addFrameScript(2, [&] {
+        ++runs2;
+        clip->gotoAndStop(2);
+    });
+    clip->gotoAndStop(2);
+    EXPECT_EQ(runs2, 1);
+    EXPECT_EQ(clip->currentFrame(), 2);
+
+    clip->addFrameScript(1, [&] {
+        ++runs1;
+        clip->gotoAndStop(3);
+    });
+    clip->addFrameScript(3, [&] {
+        ++runs3;
+        clip->gotoAndStop(1);
+    });
+    clip->gotoAndStop(1);
+    EXPECT_EQ(runs1, 1);
+    EXPECT_EQ(runs3, 1);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    clip->gotoAndStop(3);  // a fresh entry from outside runs again
+    EXPECT_EQ(runs3, 2);
+
+    Timeline t(3);
+    int hooks = 0;
+    t.action(2, Action::code([&](MovieClip& c) {
+                 ++hooks;
+                 c.gotoAndPlay(2);
+             }));
+    auto replaying = std::make_shared<MovieClip>(t);
+    stage->tick();
+    EXPECT_EQ(hooks, 1);
+    EXPECT_EQ(replaying->currentFrame(), 2);
+    EXPECT_TRUE(replaying->isPlaying());
+}
+
+// A handler that moves the clip on while the timeline is still placing a frame's children (a
+// placed component reacting to being added): the older frame's remaining children must not be
+// placed into the newer frame.
+TEST_F(Clips, GotoFromAnAddedHandlerDuringChildPlacementWins) {
+    std::shared_ptr<MovieClip> clip;
+    auto jumper = ChildFactory([&] {
+        auto b = rttest::box(0, 0, 5, 5);
+        b->addEventListener(Event::ADDED,
+                            rt::Listener::fromFunction([&](Event&) { clip->gotoAndStop(3); }));
+        return b;
+    });
+    Timeline t(3);
+    t.place(2, {"a", jumper, 1, {}, {}});
+    t.place(2, {"b", boxFactory(), 2, {}, {}});
+    t.place(3, {"c", boxFactory(), 1, {}, {}});
+    clip = std::make_shared<MovieClip>(t);
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->currentFrame(), 3);
+    ASSERT_EQ(clip->numChildren(), 1);
+    EXPECT_EQ(clip->getChildAt(0)->name(), "c");
+}
+
 TEST_F(Clips, ScriptsRunWhenAPlayingClipAdvancesDuringATick) {
     auto clip = clipOf(3);
     std::vector<int> ran;

@@ -175,6 +175,29 @@ TEST_F(StageInput, OverOutAndRollOverRollOut) {
     EXPECT_EQ(seen, (std::vector<std::string>{"outer:mouseOut@inner", "outer:rollOut@outer"}));
 }
 
+// The child under the pointer leaves: moving on to a sibling is still a move inside the same
+// container, so the container gets no second rollOver, one rollOut when the pointer leaves
+// it, and the container the child went to gets no rollOut it never had a rollOver for.
+TEST_F(StageInput, RollEventsStayPairedWhenTheHoveredChildMoves) {
+    auto group = panel("group", 0, 0, 0, 0), other = panel("other", 400, 400, 0, 0);
+    auto left = panel("left", 0, 0, 50, 50), right = panel("right", 50, 0, 50, 50);
+    stage->addChild(group);
+    stage->addChild(other);
+    group->addChild(left);
+    group->addChild(right);
+    listen(*group, "group", {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT});
+    listen(*other, "other", {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT});
+    stage->handleMouseMove({10, 10});
+    other->addChild(left);  // taken away while the pointer rests on it
+    stage->handleMouseMove({60, 10});
+    EXPECT_EQ(seen, (std::vector<std::string>{"group:rollOver@group"}));
+    group->removeChild(right.get());  // gone from the stage altogether
+    group->addChild(left);
+    stage->handleMouseMove({20, 10});
+    stage->handleMouseMove({300, 300});
+    EXPECT_EQ(seen, (std::vector<std::string>{"group:rollOver@group", "group:rollOut@group"}));
+}
+
 TEST_F(StageInput, PressGivesFocusAfterThePressAndFocusOutGoesToTheLoser) {
     auto list = panel("list", 0, 0, 50, 50), field = panel("field", 100, 0, 50, 50);
     stage->addChild(list);

@@ -58,6 +58,19 @@ TEST_F(StageTick, EnterFrameReachesDetachedObjectsRenderOnlyOnList) {
     EXPECT_EQ(order, (std::vector<std::string>{"on:enterFrame", "off:enterFrame"}));
 }
 
+// The frame event has no capture or bubbling phase: it is sent to each subscriber alone, so a
+// container's capture listener never sees its children's frame events.
+TEST_F(StageTick, FrameEventGoesToEachSubscriberAlone) {
+    auto parent = std::make_shared<Sprite>();
+    auto child = std::make_shared<Sprite>();
+    stage->addChild(parent);
+    parent->addChild(child);
+    parent->addEventListener(Event::ENTER_FRAME, record("parentCapture"), true);
+    child->addEventListener(Event::ENTER_FRAME, record("child"));
+    stage->tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"child:enterFrame"}));
+}
+
 TEST_F(StageTick, InvalidateDuringRenderCountsForTheNextTick) {
     auto s = std::make_shared<Sprite>();
     stage->addChild(s);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,48 @@ TEST(EventDispatcher, HandlerMayReleaseItsOwnObject) {
     owner->addEventListener("x", owner.get(), &Owner::releaseSelf);
     owner->dispatchEvent("x");
     EXPECT_EQ(owner, nullptr);
+}
+
+// An event kept after its dispatch must not point at a target that has gone since, and an
+// exception ending a dispatch leaves no current target behind.
+TEST(EventDispatcher, KeptEventNeverPointsAtAGoneTarget) {
+    auto kept = std::make_shared<Event>("ping");
+    auto failed = std::make_shared<Event>("fail");
+    {
+        auto d = std::make_shared<rt::EventDispatcher>();
+        d->addEventListener("fail", rt::Listener::fromFunction(
+                                        [](Event&) { throw std::runtime_error("handler fails"); }));
+        d->dispatchEvent(kept);
+        EXPECT_EQ(kept->target(), d.get());
+        EXPECT_THROW(d->dispatchEvent(failed), std::runtime_error);
+        EXPECT_EQ(failed->currentTarget(), nullptr);
+    }
+    EXPECT_EQ(kept->target(), nullptr);
+    EXPECT_EQ(failed->target(), nullptr);
+}
+
+// A listener that dispatches to its own object without end gets a clear error instead of a
+// stack overflow, and dispatching works as before once that chain has unwound.
+TEST(EventDispatcher, EndlessNestedDispatchIsAClearError) {
+    auto d = std::make_shared<EventDispatcher>();
+    int echoes = 0;
+    auto echo = rt::Listener::fromFunction([&](Event&) {
+        ++echoes;
+        d->dispatchEvent("echo");
+    });
+    d->addEventListener("echo", echo);
+    try {
+        d->dispatchEvent("echo");
+        FAIL() << "an endless chain of dispatches must end in an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("echo"), std::string::npos);
+    }
+    EXPECT_GT(echoes, 10);
+    d->removeEventListener("echo", echo);
+    int pings = 0;
+    d->addEventListener("ping", rt::Listener::fromFunction([&](Event&) { ++pings; }));
+    EXPECT_TRUE(d->dispatchEvent("ping"));
+    EXPECT_EQ(pings, 1);
 }
 
 TEST(Broadcast, ReachesEverySubscriberInSubscriptionOrder) {
