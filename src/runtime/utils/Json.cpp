@@ -20,7 +20,13 @@ const nlohmann::json* Json::member(const nlohmann::json& object, std::string_vie
     return it == object.end() ? nullptr : &*it;
 }
 
-std::string Json::textOf(const nlohmann::json& value) {
+namespace {
+
+// Arrays nested deeper than this read as empty: a downloaded document may nest as deep as its
+// sender likes, and each level is a call.
+constexpr int kMaxTextDepth = 100;
+
+std::string textAt(const nlohmann::json& value, int depth) {
     switch (value.type()) {
         case nlohmann::json::value_t::string:
             return value.get_ref<const std::string&>();
@@ -34,11 +40,12 @@ std::string Json::textOf(const nlohmann::json& value) {
             return numberToString(value.get<double>());
         case nlohmann::json::value_t::array: {
             std::string out;
+            if (depth >= kMaxTextDepth) return out;
             bool first = true;
             for (const auto& e : value) {
                 if (!first) out += ',';
                 first = false;
-                if (!e.is_null()) out += textOf(e);
+                if (!e.is_null()) out += textAt(e, depth + 1);
             }
             return out;
         }
@@ -49,6 +56,12 @@ std::string Json::textOf(const nlohmann::json& value) {
         default:
             return "";
     }
+}
+
+}  // namespace
+
+std::string Json::textOf(const nlohmann::json& value) {
+    return textAt(value, 0);
 }
 
 std::string Json::text(const nlohmann::json& object, std::string_view key) {

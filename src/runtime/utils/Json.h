@@ -20,7 +20,7 @@ public:
 
     // Any value as text: strings as they are, numbers in their shortest form ("30", "0.5"),
     // booleans "true"/"false", null "null", arrays their elements joined by ",", objects
-    // "[object Object]".
+    // "[object Object]"; arrays nested more than 100 deep read as empty.
     static std::string textOf(const nlohmann::json& value);
     // The member as text; "" when it is missing.
     static std::string text(const nlohmann::json& object, std::string_view key);

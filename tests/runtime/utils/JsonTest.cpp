@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "runtime/system/Log.h"
@@ -70,4 +71,18 @@ TEST(JsonValues, InvalidTextGivesNothingAndOneLogLine) {
         rt::Log::setSink(prev);
         EXPECT_EQ(lines.size(), 1u) << text;
     }
+}
+
+// A downloaded document can nest arrays as deep as its sender likes; reading such a value as
+// text must not recurse once per level (that overflows the stack). Levels past the first
+// hundred add nothing.
+TEST(JsonValues, DeeplyNestedArrayReadsAsTextWithoutOverflow) {
+    const int depth = 200000;
+    std::string text = "{\"list\":" + std::string(depth, '[') + "7" + std::string(depth, ']') + "}";
+    auto doc = Json::parse(text, "config");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(Json::text(*doc, "list"), "");
+    auto shallow = Json::parse(R"({"list": [[1, [2, 3]], 4]})", "config");
+    ASSERT_TRUE(shallow);
+    EXPECT_EQ(Json::text(*shallow, "list"), "1,2,3,4");
 }
