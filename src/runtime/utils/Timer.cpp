@@ -60,6 +60,8 @@ void Timer::schedule(double dueMs) {
 
 void Timer::fire(double dueMs) {
     auto hold = strongRef();
+    // A timer kept by value cannot be held: a handler may release it with its owner.
+    std::weak_ptr<void> alive = aliveToken();
     id_ = 0;
     ++currentCount_;
     bool done = repeatCount_ > 0 && currentCount_ >= repeatCount_;
@@ -67,7 +69,8 @@ void Timer::fire(double dueMs) {
     // counted from the due time, so a late delivery does not shift the following ones.
     if (!done) schedule(std::max(dueMs + delay_, MainLoop::instance().now()));
     dispatchEvent(std::make_shared<TimerEvent>(TimerEvent::TIMER));
-    if (done) dispatchEvent(std::make_shared<TimerEvent>(TimerEvent::TIMER_COMPLETE));
+    if (done && !alive.expired())
+        dispatchEvent(std::make_shared<TimerEvent>(TimerEvent::TIMER_COMPLETE));
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,25 @@ TEST_F(Timers, DestroyedTimerNeverFires) {
     }
     runFor(100);
     EXPECT_EQ(calls, 0);
+}
+
+// A timer kept by value inside its owner: the last run's handler releases the owner, and with
+// it the timer. The completion that would follow has nobody to go to and must not be sent on
+// the freed timer (the sanitizer run shows the use after free).
+TEST_F(Timers, LastRunHandlerReleasingTheTimersOwnerIsSafe) {
+    struct Owner {
+        Timer timer{10, 1};
+    };
+    auto owner = std::make_unique<Owner>();
+    int runs = 0;
+    owner->timer.addEventListener(rt::TimerEvent::TIMER, Listener::fromFunction([&](Event&) {
+                                      ++runs;
+                                      owner.reset();
+                                  }));
+    owner->timer.start();
+    runFor(50);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(owner, nullptr);
 }
 
 TEST_F(Timers, HandlerExceptionIsLoggedAndLaterTimersStillFire) {
