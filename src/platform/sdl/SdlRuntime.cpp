@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Renderer.h"
@@ -35,6 +36,7 @@ SdlRuntime::SdlRuntime(Options options, double stageWidth, double stageHeight)
     updateView();
     rt::SoundMixer::setDevice(SdlAudioDevice::open());
     SdlUrlOpener::install();
+    rt::ImageDecoder::install(std::make_shared<SdlImageDecoder>());
 }
 
 SdlRuntime::~SdlRuntime() {
@@ -43,6 +45,7 @@ SdlRuntime::~SdlRuntime() {
     // reach still exist.
     rt::MainLoop::instance().reset();
     rt::SoundMixer::setDevice(nullptr);
+    rt::ImageDecoder::install(nullptr);
 }
 
 void SdlRuntime::run() {

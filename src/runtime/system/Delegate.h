@@ -64,7 +64,9 @@ public:
 
     bool operator==(const Delegate& o) const {
         if (free_ || o.free_) return free_ && o.free_ && freeKey_ == o.freeKey_;
-        return object_ == o.object_ && keyType_ == o.keyType_ && key_ == o.key_;
+        // The alive token tells a dead object from a new one allocated at the same address.
+        return object_ == o.object_ && keyType_ == o.keyType_ && key_ == o.key_ &&
+               !alive_.owner_before(o.alive_) && !o.alive_.owner_before(alive_);
     }
 
     // The object a member delegate is bound to, for "does this belong to X" checks.

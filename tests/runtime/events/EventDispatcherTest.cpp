@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -91,6 +92,23 @@ TEST(EventDispatcher, DelegateToDestroyedObjectIsSkipped) {
     }
     EXPECT_NO_THROW(source.dispatchEvent("x"));
 }
+
+// GCC 12 reports a false maybe-uninitialized on the optional's reused storage.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+TEST(EventDispatcher, NewObjectAtADeadOnesAddressIsANewListener) {
+    // The same storage reused: the dead object's leftover entry must not refuse the new one.
+    EventDispatcher source;
+    std::optional<Recorder> slot;
+    slot.emplace();
+    source.addEventListener("x", &*slot, &Recorder::a);
+    slot.reset();
+    slot.emplace();
+    source.addEventListener("x", &*slot, &Recorder::a);
+    source.dispatchEvent("x");
+    EXPECT_EQ(slot->calls, (std::vector<std::string>{"a:x"}));
+}
+#pragma GCC diagnostic pop
 
 struct Owner : EventDispatcher {
     std::shared_ptr<Owner>* slot = nullptr;
