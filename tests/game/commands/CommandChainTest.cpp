@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -39,14 +41,7 @@ std::shared_ptr<Probe> probe(std::string key, std::function<void(Probe&)> step =
     return std::make_shared<Probe>(std::move(key), std::move(step));
 }
 
-struct LogCapture {
-    LogCapture() {
-        old = rt::Log::setSink([this](const std::string& l) { lines.push_back(l); });
-    }
-    ~LogCapture() { rt::Log::setSink(old); }
-    std::vector<std::string> lines;
-    rt::Log::Sink old;
-};
+using testsupport::LogCapture;
 
 }  // namespace
 

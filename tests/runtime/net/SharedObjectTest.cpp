@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,14 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    rt::Log::Sink previous;
-    LogCapture() {
-        previous = rt::Log::setSink([this](const std::string& l) { lines.push_back(l); });
-    }
-    ~LogCapture() { rt::Log::setSink(previous); }
-};
+using testsupport::LogCapture;
 
 // A save store in a fresh folder inside a sandbox folder, so tests can check that nothing is
 // written beside it.

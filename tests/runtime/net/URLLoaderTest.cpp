@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
 #include <chrono>
 #include <thread>
 
@@ -30,14 +32,7 @@ struct Outcome {
     }
 };
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    rt::Log::Sink previous;
-    LogCapture() {
-        previous = rt::Log::setSink([this](const std::string& l) { lines.push_back(l); });
-    }
-    ~LogCapture() { rt::Log::setSink(previous); }
-};
+using testsupport::LogCapture;
 
 class ScriptedLoads : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -12,14 +14,7 @@ using Status = rt::XmlReader::Status;
 
 namespace {
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    rt::Log::Sink previous;
-    LogCapture() {
-        previous = rt::Log::setSink([this](const std::string& l) { lines.push_back(l); });
-    }
-    ~LogCapture() { rt::Log::setSink(previous); }
-};
+using testsupport::LogCapture;
 
 const char* kGameData =
     "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
