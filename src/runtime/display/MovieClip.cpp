@@ -245,6 +245,20 @@ std::uint64_t MovieClip::creationMark() {
     return nextSerial;
 }
 
+// Runs the scripts queued for the frame their clips stand on; scripts queued while this runs
+// wait for the next call.
+void MovieClip::runQueuedScripts() {
+    std::vector<WeakRef<MovieClip>> queued;
+    queued.swap(queuedScripts());
+    for (const auto& ref : queued) {
+        MovieClip* clip = ref.get();
+        if (!clip) continue;
+        clip->scriptQueued_ = false;
+        auto hold = ref.hold();
+        guarded("frame script", [clip] { clip->runPendingScript(); });
+    }
+}
+
 void MovieClip::advanceClips(std::uint64_t mark) {
     auto& clips = liveClips();
     if (advancing == 0)
@@ -255,6 +269,9 @@ void MovieClip::advanceClips(std::uint64_t mark) {
     struct Done {
         ~Done() { --advancing; }
     } done;
+    // A script added since the last tick for the frame a clip stands on runs before that clip
+    // moves off the frame (it may stop it there).
+    runQueuedScripts();
     // Walked by index: clips made during the walk are appended with later serials and wait for
     // the next tick; nothing else removes entries while the walk runs.
     for (std::size_t i = 0; i < clips.size(); ++i) {
@@ -267,16 +284,8 @@ void MovieClip::advanceClips(std::uint64_t mark) {
             clip->showFrame(next);
         });
     }
-    // Scripts queued from now on run at the next tick.
-    std::vector<WeakRef<MovieClip>> queued;
-    queued.swap(queuedScripts());
-    for (const auto& ref : queued) {
-        MovieClip* clip = ref.get();
-        if (!clip) continue;
-        clip->scriptQueued_ = false;
-        auto hold = ref.hold();
-        guarded("frame script", [clip] { clip->runPendingScript(); });
-    }
+    // Scripts added during this tick (by clips made in it, or for frames just entered).
+    runQueuedScripts();
 }
 
 }  // namespace rt

@@ -64,8 +64,9 @@ public:
 
     // A mark taken at the start of a tick; clips made after it wait for the next tick.
     static std::uint64_t creationMark();
-    // The timeline step of one tick for every clip: advances the playing clips made before
-    // `mark`, then runs scripts that were added for a frame already shown. Called by the stage.
+    // The timeline step of one tick for every clip: runs the scripts added since the last tick
+    // for a frame already shown, advances the playing clips made before `mark`, then runs the
+    // scripts added during this tick for a frame already shown. Called by the stage.
     static void advanceClips(std::uint64_t mark);
 
 private:
@@ -95,6 +96,7 @@ private:
     int insertIndexFor(int depth) const;
     const Managed* managedEntryOf(const DisplayObject* child) const;
     void runPendingScript();
+    static void runQueuedScripts();
 
     std::shared_ptr<const Timeline> timeline_;
     int currentFrame_ = 1;

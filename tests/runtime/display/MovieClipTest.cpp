@@ -195,7 +195,8 @@ TEST_F(Clips, ScriptsRunWhenAPlayingClipAdvancesDuringATick) {
     stage->tick();
     stage->tick();
     stage->tick();
-    EXPECT_EQ(ran, (std::vector<int>{2, 3, 1}));
+    // Frame 1's script was added while the clip stood there: it runs first, at the first tick.
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 1}));
 }
 
 // A script installed for the frame a stopped clip already shows (a root set up when it joins
@@ -210,6 +211,25 @@ TEST_F(Clips, ScriptAddedForTheShownFrameRunsAtTheNextTick) {
     EXPECT_EQ(runs, 1);
     stage->tick();
     EXPECT_EQ(runs, 1);
+}
+
+// A playing clip given scripts after it was made (a root class setting up its frames): the
+// script for the frame it stands on runs at the next tick before the clip moves off that
+// frame, and may stop it there.
+TEST_F(Clips, ScriptForTheShownFrameOfAPlayingClipRunsBeforeItAdvances) {
+    auto clip = clipOf(3);
+    std::vector<int> ran;
+    clip->addFrameScript(1, [&] { ran.push_back(1); });
+    clip->addFrameScript(2, [&] { ran.push_back(2); });
+    stage->tick();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(clip->currentFrame(), 2);
+
+    auto root = clipOf(3);
+    root->addFrameScript(1, [&] { root->stop(); });
+    stage->tick();
+    EXPECT_EQ(root->currentFrame(), 1);
+    EXPECT_FALSE(root->isPlaying());
 }
 
 // stop() is not recursive, and a clip goes on playing and running its actions after it has
