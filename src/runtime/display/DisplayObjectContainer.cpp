@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/display/Stage.h"
+
 namespace rt {
 
 namespace {
@@ -94,6 +96,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (now >= 0) {
         children_.erase(children_.begin() + now);
         child->setParentInternal(nullptr);
+        if (Stage* s = stage()) s->dropFocusWithin(*child);
     }
     return child;
 }

@@ -82,6 +82,13 @@ void Stage::setFocus(InteractiveObject* object) {
         object->dispatchEvent(std::make_shared<FocusEvent>(FocusEvent::FOCUS_IN, true, false, old));
 }
 
+void Stage::dropFocusWithin(const DisplayObject& leaving) {
+    InteractiveObject* f = focus_.get();
+    if (!f || onThisStage(f)) return;
+    auto* subtree = dynamic_cast<const DisplayObjectContainer*>(&leaving);
+    if (f == &leaving || (subtree && subtree->contains(f))) setFocus(nullptr);
+}
+
 bool Stage::tick() {
     if (frameRate_ <= 0) return false;
     auto self = strongRef();

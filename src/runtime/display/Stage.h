@@ -44,6 +44,9 @@ public:
     InteractiveObject* focus() const;
     // Moves the focus; the object losing it gets "focusOut", the new one "focusIn".
     void setFocus(InteractiveObject* object);
+    // Called by a container when `leaving` has left this stage: a focus inside it is lost (with
+    // "focusOut"), so putting it back later does not hand it the keys again.
+    void dropFocusWithin(const DisplayObject& leaving);
 
     // Asks for one "render" broadcast at the end of the next tick (or of this one when called
     // before its render step).

@@ -255,6 +255,22 @@ TEST_F(StageInput, KeysGoToTheFocusAndBubbleToTheStage) {
     EXPECT_EQ(seen, (std::vector<std::string>{"stage:keyDown@stage"}));
 }
 
+// The focused field leaves the stage with its screen: it hears focusOut, and showing the
+// screen again does not hand it the keys without a new press.
+TEST_F(StageInput, FocusedObjectLeavingTheStageLosesTheFocus) {
+    auto screen = panel("screen", 0, 0, 100, 100), field = panel("field", 0, 0, 50, 50);
+    stage->addChild(screen);
+    screen->addChild(field);
+    stage->setFocus(field.get());
+    listen(*field, "field", {rt::FocusEvent::FOCUS_OUT, KeyboardEvent::KEY_DOWN});
+    stage->removeChild(screen.get());
+    EXPECT_EQ(seen, (std::vector<std::string>{"field:focusOut@field"}));
+    stage->addChild(screen);
+    stage->handleKeyDown(65, 'a', false, false, false);
+    EXPECT_EQ(stage->focus(), nullptr);
+    EXPECT_EQ(seen.size(), 1u);  // the key went to the stage alone
+}
+
 // Space resumes the game from the pause screen; the resume re-adds the bomb key listener on
 // the stage inside that same keyDown dispatch, and that listener must not see this press.
 struct Game : rt::Object {
