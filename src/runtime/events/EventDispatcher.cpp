@@ -19,9 +19,19 @@ struct Subscriber {
 constexpr std::array<const char*, 4> kBroadcastTypes = {Event::ENTER_FRAME, Event::RENDER,
                                                         Event::ACTIVATE, Event::DEACTIVATE};
 
-std::map<std::string, std::vector<Subscriber>, std::less<>>& registry() {
-    static std::map<std::string, std::vector<Subscriber>, std::less<>> r;
-    return r;
+using Registry = std::map<std::string, std::vector<Subscriber>, std::less<>>;
+
+// The subscribers by type; null once it has been destroyed at exit, when dispatchers held by
+// other program-wide objects may still be let go and unsubscribe.
+bool registryGone = false;
+
+Registry* registry() {
+    struct Owner {
+        Registry map;
+        ~Owner() { registryGone = true; }
+    };
+    static Owner owner;
+    return registryGone ? nullptr : &owner.map;
 }
 
 }  // namespace
@@ -179,12 +189,15 @@ bool Broadcast::isBroadcastType(const std::string& type) {
 }
 
 void Broadcast::subscribe(const std::string& type, EventDispatcher* d) {
-    registry()[type].push_back(Subscriber{d, d->aliveToken(), std::make_shared<bool>(true)});
+    if (Registry* r = registry())
+        (*r)[type].push_back(Subscriber{d, d->aliveToken(), std::make_shared<bool>(true)});
 }
 
 void Broadcast::unsubscribe(const std::string& type, EventDispatcher* d) {
-    auto it = registry().find(type);
-    if (it == registry().end()) return;
+    Registry* r = registry();
+    if (!r) return;
+    auto it = r->find(type);
+    if (it == r->end()) return;
     auto& subs = it->second;
     for (auto s = subs.begin(); s != subs.end(); ++s) {
         if (s->dispatcher == d) {
@@ -196,13 +209,17 @@ void Broadcast::unsubscribe(const std::string& type, EventDispatcher* d) {
 }
 
 std::size_t Broadcast::subscriberCount(const std::string& type) {
-    auto it = registry().find(type);
-    return it == registry().end() ? 0 : it->second.size();
+    Registry* r = registry();
+    if (!r) return 0;
+    auto it = r->find(type);
+    return it == r->end() ? 0 : it->second.size();
 }
 
 void Broadcast::send(const std::string& type, bool (*filter)(EventDispatcher&)) {
-    auto it = registry().find(type);
-    if (it == registry().end() || it->second.empty()) return;
+    Registry* r = registry();
+    if (!r) return;
+    auto it = r->find(type);
+    if (it == r->end() || it->second.empty()) return;
     std::vector<Subscriber> snapshot = it->second;
     for (const Subscriber& s : snapshot) {
         if (!*s.active || s.alive.expired()) continue;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -181,6 +183,21 @@ TEST(Broadcast, ReachesEverySubscriberInSubscriptionOrder) {
     a.removeEventListener(Event::ENTER_FRAME, &a, &Recorder::a);
     b.removeEventListener(Event::ENTER_FRAME, &b, &Recorder::a);
     EXPECT_EQ(rt::Broadcast::subscriberCount(Event::ENTER_FRAME), 0u);
+}
+
+// A program-wide object made before anything subscribed to a broadcast, and still subscribed
+// when the program ends, is destroyed after the subscriber table: letting go of it at exit
+// must not touch the destroyed table (the sanitizer run reports it). Runs in a fresh process,
+// where nothing has subscribed yet.
+TEST(BroadcastDeathTest, SubscriberOutlivingTheSubscriberTableExitsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static auto keeper = std::make_shared<Recorder>();
+            keeper->addEventListener(Event::ENTER_FRAME, keeper.get(), &Recorder::a);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
