@@ -23,6 +23,25 @@ std::vector<LiveClip>& liveClips() {
 std::uint64_t nextSerial = 0;
 int advancing = 0;  // nesting of advanceClips (a script that runs a tick itself)
 
+void pruneDeadClips() {
+    auto& clips = liveClips();
+    clips.erase(
+        std::remove_if(clips.begin(), clips.end(), [](const LiveClip& c) { return !c.clip; }),
+        clips.end());
+}
+
+// Clips made while no tick runs (frame rate 0, a paused host) would pile up dead entries, so
+// creation also prunes once the list has doubled since the last prune: amortised O(1).
+void registerClip(MovieClip* clip) {
+    static std::size_t pruneAt = 64;
+    auto& clips = liveClips();
+    if (advancing == 0 && clips.size() >= pruneAt) {
+        pruneDeadClips();
+        pruneAt = std::max<std::size_t>(64, 2 * clips.size());
+    }
+    clips.push_back(LiveClip{clip, nextSerial++});
+}
+
 // Clips given a script for the frame they already stand on; it runs at the next tick.
 std::vector<WeakRef<MovieClip>>& queuedScripts() {
     static std::vector<WeakRef<MovieClip>> queued;
@@ -61,7 +80,7 @@ MovieClip::MovieClip(Timeline timeline)
 MovieClip::~MovieClip() = default;
 
 void MovieClip::init() {
-    liveClips().push_back(LiveClip{this, nextSerial++});
+    registerClip(this);
     showFrame(1);
 }
 
@@ -259,12 +278,11 @@ void MovieClip::runQueuedScripts() {
     }
 }
 
+std::size_t MovieClip::trackedClipCount() { return liveClips().size(); }
+
 void MovieClip::advanceClips(std::uint64_t mark) {
     auto& clips = liveClips();
-    if (advancing == 0)
-        clips.erase(
-            std::remove_if(clips.begin(), clips.end(), [](const LiveClip& c) { return !c.clip; }),
-            clips.end());
+    if (advancing == 0) pruneDeadClips();
     ++advancing;
     struct Done {
         ~Done() { --advancing; }

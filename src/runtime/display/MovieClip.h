@@ -68,6 +68,8 @@ public:
     // for a frame already shown, advances the playing clips made before `mark`, then runs the
     // scripts added during this tick for a frame already shown. Called by the stage.
     static void advanceClips(std::uint64_t mark);
+    // Entries in the table of clips the tick walks, gone ones not yet pruned included.
+    static std::size_t trackedClipCount();
 
 private:
     struct Managed {

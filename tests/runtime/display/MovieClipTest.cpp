@@ -487,3 +487,14 @@ TEST_F(Clips, MovieCountsAsLoadedFromTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A host paused at frame rate 0 runs no tick, yet screens keep making and dropping clips: the
+// table the tick walks must not keep an entry for every clip ever made.
+TEST_F(Clips, TableOfClipsStaysBoundedWithoutTicks) {
+    for (int i = 0; i < 10000; ++i) std::make_shared<rt::MovieClip>();
+    EXPECT_LT(rt::MovieClip::trackedClipCount(), 1000u);
+}
+
+}  // namespace
