@@ -34,6 +34,23 @@ int tableIndex(float blurred, double strength) {
 
 }  // namespace
 
+GlowComposite::Color GlowComposite::Color::fromRgb(std::uint32_t rgb, double alpha) {
+    Color c = unpack(rgb);
+    c.a = static_cast<float>(std::isnan(alpha) ? 0.0 : std::clamp(alpha, 0.0, 1.0));
+    return c;
+}
+
+GlowComposite::Settings GlowComposite::baseSettings(double blurX, double blurY, int quality,
+                                                    double strength, double scaleX,
+                                                    double scaleY) {
+    Settings s;
+    s.blurX = blurX * scaleX;
+    s.blurY = blurY * scaleY;
+    s.passes = passesFor(quality);
+    s.strength = std::max(0.0, strength);
+    return s;
+}
+
 int GlowComposite::passesFor(int quality) {
     return std::clamp(quality, 0, 15);
 }

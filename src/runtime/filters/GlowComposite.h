@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <cstdint>
 
 #include "runtime/filters/BitmapFilter.h"
 
@@ -14,6 +15,8 @@ class GlowComposite {
 public:
     struct Color {
         float r = 0, g = 0, b = 0, a = 0;  // premultiplied, 0..1
+        // A 0xRRGGBB colour at `alpha` (clamped to 0..1; NaN reads 0), not yet premultiplied.
+        static Color fromRgb(std::uint32_t rgb, double alpha);
     };
     struct Settings {
         double blurX = 0, blurY = 0;  // device pixels
@@ -24,6 +27,10 @@ public:
         std::array<Color, 256> table{};  // glow colour by blurred value 0..255
     };
 
+    // The blur, passes and strength every glow filter sets, in device pixels for the given
+    // drawing scale.
+    static Settings baseSettings(double blurX, double blurY, int quality, double strength,
+                                 double scaleX, double scaleY);
     static void apply(cairo_surface_t* image, const Settings& settings);
     // Room a glow needs around the content for its blur and offset.
     static BitmapFilter::Extent extent(double blurX, double blurY, int passes, int offsetX,

@@ -14,20 +14,15 @@ BitmapFilter::Extent GlowFilter::extent(double scaleX, double scaleY) const {
 }
 
 void GlowFilter::apply(cairo_surface_t* image, double scaleX, double scaleY) const {
-    GlowComposite::Settings s;
-    s.blurX = blurX * scaleX;
-    s.blurY = blurY * scaleY;
-    s.passes = GlowComposite::passesFor(quality);
-    s.strength = std::max(0.0, strength);
+    GlowComposite::Settings s =
+        GlowComposite::baseSettings(blurX, blurY, quality, strength, scaleX, scaleY);
     s.inner = inner;
     s.outer = !inner;
     s.knockout = knockout;
-    float r = ((color >> 16) & 0xFF) / 255.0f, g = ((color >> 8) & 0xFF) / 255.0f,
-          b = (color & 0xFF) / 255.0f;
-    float a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+    const GlowComposite::Color c = GlowComposite::Color::fromRgb(color, alpha);
     for (size_t i = 0; i < s.table.size(); ++i) {
-        float k = a * static_cast<float>(i) / 255.0f;
-        s.table[i] = {r * k, g * k, b * k, k};
+        float k = c.a * static_cast<float>(i) / 255.0f;
+        s.table[i] = {c.r * k, c.g * k, c.b * k, k};
     }
     GlowComposite::apply(image, s);
 }

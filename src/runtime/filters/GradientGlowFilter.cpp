@@ -53,11 +53,8 @@ BitmapFilter::Extent GradientGlowFilter::extent(double scaleX, double scaleY) co
 }
 
 void GradientGlowFilter::apply(cairo_surface_t* image, double scaleX, double scaleY) const {
-    GlowComposite::Settings s;
-    s.blurX = blurX * scaleX;
-    s.blurY = blurY * scaleY;
-    s.passes = GlowComposite::passesFor(quality);
-    s.strength = std::max(0.0, strength);
+    GlowComposite::Settings s =
+        GlowComposite::baseSettings(blurX, blurY, quality, strength, scaleX, scaleY);
     offset(scaleX, scaleY, s.offsetX, s.offsetY);
     s.inner = type != GlowType::Outer;
     s.outer = type != GlowType::Inner;
@@ -67,11 +64,7 @@ void GradientGlowFilter::apply(cairo_surface_t* image, double scaleX, double sca
     size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
     for (size_t i = 0; i < n; ++i) {
         double ratio = std::isnan(ratios[i]) ? 0 : std::clamp(ratios[i], 0.0, 255.0);
-        std::uint32_t c = colors[i];
-        stops.push_back(
-            {ratio,
-             {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
-              static_cast<float>(std::clamp(std::isnan(alphas[i]) ? 0 : alphas[i], 0.0, 1.0))}});
+        stops.push_back({ratio, GlowComposite::Color::fromRgb(colors[i], alphas[i])});
     }
     std::stable_sort(stops.begin(), stops.end(),
                      [](const Stop& a, const Stop& b) { return a.ratio < b.ratio; });
