@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <stdexcept>
 
 #include "runtime/system/Log.h"
@@ -220,8 +221,24 @@ void Broadcast::send(const std::string& type, bool (*filter)(EventDispatcher&)) 
     if (!r) return;
     auto it = r->find(type);
     if (it == r->end() || it->second.empty()) return;
-    std::vector<Subscriber> snapshot = it->second;
-    for (const Subscriber& s : snapshot) {
+    // One snapshot buffer per nesting level (a handler may run a tick itself), kept across
+    // broadcasts so the frame loop does not allocate a list every tick. A deque, because a
+    // nested broadcast adding a level must not move the buffers of the levels below it.
+    static std::deque<std::vector<Subscriber>> buffers;
+    static std::size_t depth = 0;
+    if (buffers.size() <= depth) buffers.resize(depth + 1);
+    std::vector<Subscriber>& snapshot = buffers[depth];
+    snapshot.assign(it->second.begin(), it->second.end());
+    ++depth;
+    struct Leave {
+        std::vector<Subscriber>& snapshot;
+        ~Leave() {
+            snapshot.clear();  // drop the references now, keep the capacity
+            --depth;
+        }
+    } leave{snapshot};
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        const Subscriber& s = snapshot[i];
         if (!*s.active || s.alive.expired()) continue;
         std::shared_ptr<Object> hold = s.dispatcher->strongRef();
         if (filter && !filter(*s.dispatcher)) continue;

@@ -201,3 +201,29 @@ TEST(BroadcastDeathTest, SubscriberOutlivingTheSubscriberTableExitsCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame handler that runs a broadcast itself (a frame pump stepping a nested loop): the outer
+// broadcast must still reach every subscriber after the inner one has come and gone.
+struct NestedSender : EventDispatcher {
+    int calls = 0;
+    void onFrame(Event&) {
+        if (++calls == 1) rt::Broadcast::send(Event::ENTER_FRAME);
+    }
+};
+
+TEST(Broadcast, NestedBroadcastLeavesTheOuterOneWhole) {
+    NestedSender first;
+    std::vector<std::unique_ptr<Recorder>> rest;
+    first.addEventListener(Event::ENTER_FRAME, &first, &NestedSender::onFrame);
+    for (int i = 0; i < 20; ++i) {
+        rest.push_back(std::make_unique<Recorder>());
+        rest.back()->addEventListener(Event::ENTER_FRAME, rest.back().get(), &Recorder::a);
+    }
+    rt::Broadcast::send(Event::ENTER_FRAME);
+    EXPECT_EQ(first.calls, 2);
+    for (const auto& r : rest) EXPECT_EQ(r->calls.size(), 2u);  // once nested, once outer
+}
+
+}  // namespace
