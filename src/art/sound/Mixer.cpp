@@ -78,7 +78,9 @@ float Mixer::softLimit(float x) {
     return std::copysign(std::min(a, kKnee) + room * u / (1.0f + u), x);
 }
 
-std::vector<float> Mixer::take() && { return std::move(mix_); }
+std::vector<float> Mixer::take() && {
+    return std::move(mix_);
+}
 
 void Mixer::removeOffset(std::vector<float>& work) const {
     const double n = double(work.size());

@@ -278,7 +278,9 @@ void MovieClip::runQueuedScripts() {
     }
 }
 
-std::size_t MovieClip::trackedClipCount() { return liveClips().size(); }
+std::size_t MovieClip::trackedClipCount() {
+    return liveClips().size();
+}
 
 void MovieClip::advanceClips(std::uint64_t mark) {
     auto& clips = liveClips();

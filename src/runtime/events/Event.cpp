@@ -9,7 +9,9 @@ std::shared_ptr<Event> Event::clone() const {
     return std::make_shared<Event>(type_, bubbles_, cancelable_);
 }
 
-std::string Event::toString() const { return formatToString("Event"); }
+std::string Event::toString() const {
+    return formatToString("Event");
+}
 
 std::string Event::formatToString(const std::string& className, const std::string& extra) const {
     return "[" + className + " type=\"" + type_ + "\" bubbles=" + (bubbles_ ? "true" : "false") +

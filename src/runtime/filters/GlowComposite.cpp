@@ -41,8 +41,7 @@ GlowComposite::Color GlowComposite::Color::fromRgb(std::uint32_t rgb, double alp
 }
 
 GlowComposite::Settings GlowComposite::baseSettings(double blurX, double blurY, int quality,
-                                                    double strength, double scaleX,
-                                                    double scaleY) {
+                                                    double strength, double scaleX, double scaleY) {
     Settings s;
     s.blurX = blurX * scaleX;
     s.blurY = blurY * scaleY;

@@ -11,8 +11,14 @@ struct ColorTransform {
     ColorTransform() = default;
     ColorTransform(double rm, double gm, double bm, double am, double ro = 0, double go = 0,
                    double bo = 0, double ao = 0)
-        : redMultiplier(rm), greenMultiplier(gm), blueMultiplier(bm), alphaMultiplier(am),
-          redOffset(ro), greenOffset(go), blueOffset(bo), alphaOffset(ao) {}
+        : redMultiplier(rm),
+          greenMultiplier(gm),
+          blueMultiplier(bm),
+          alphaMultiplier(am),
+          redOffset(ro),
+          greenOffset(go),
+          blueOffset(bo),
+          alphaOffset(ao) {}
 
     // Setting `color` tints wholly: multipliers 0, offsets the colour's RGB, alpha unchanged.
     void setColor(std::uint32_t rgb) {
@@ -22,7 +28,9 @@ struct ColorTransform {
         blueOffset = rgb & 0xFF;
     }
     std::uint32_t color() const {
-        auto ch = [](double v) { return static_cast<std::uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+        auto ch = [](double v) {
+            return static_cast<std::uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+        };
         return (ch(redOffset) << 16) | (ch(greenOffset) << 8) | ch(blueOffset);
     }
     // `this` applied after `inner` (a parent's transform over a child's).

@@ -43,14 +43,14 @@ struct Matrix {
 
     // this, then `o` (points go through this first).
     Matrix then(const Matrix& o) const {
-        return {a * o.a + b * o.c,         a * o.b + b * o.d,         c * o.a + d * o.c,
-                c * o.b + d * o.d,         tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
+        return {a * o.a + b * o.c, a * o.b + b * o.d,          c * o.a + d * o.c,
+                c * o.b + d * o.d, tx * o.a + ty * o.c + o.tx, tx * o.b + ty * o.d + o.ty};
     }
     Matrix inverted() const {
         double det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, -tx, -ty};
-        return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det,
-                (b * tx - a * ty) / det};
+        return {
+            d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
     // Bounds of a rectangle after this transform.
     Rectangle transformRect(const Rectangle& r) const {

@@ -34,18 +34,12 @@ std::string TextEngine::family(const std::string& fontName) {
     static const std::string kSerif = "Liberation Serif,DejaVu Serif";
     static const std::string kMono = "Liberation Mono,DejaVu Sans Mono";
     static const std::map<std::string, std::string> kDevice = {
-        {"_sans", kSans},
-        {"arial", kSans},
-        {"helvetica", kSans},
-        {"tahoma", "DejaVu Sans"},
-        {"verdana", "DejaVu Sans"},
-        {"trebuchet ms", "DejaVu Sans"},
-        {"_serif", kSerif},
-        {"times new roman", kSerif},
-        {"times", kSerif},
-        {"_typewriter", kMono},
-        {"courier new", kMono},
-        {"courier", kMono},
+        {"_sans", kSans},           {"arial", kSans},
+        {"helvetica", kSans},       {"tahoma", "DejaVu Sans"},
+        {"verdana", "DejaVu Sans"}, {"trebuchet ms", "DejaVu Sans"},
+        {"_serif", kSerif},         {"times new roman", kSerif},
+        {"times", kSerif},          {"_typewriter", kMono},
+        {"courier new", kMono},     {"courier", kMono},
     };
     std::string key = fontName;
     std::transform(key.begin(), key.end(), key.begin(),

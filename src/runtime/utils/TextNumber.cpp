@@ -7,8 +7,12 @@
 namespace rt {
 
 namespace {
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 }  // namespace
 
 std::string_view TextNumber::trim(std::string_view text) {
@@ -26,13 +30,15 @@ std::optional<double> TextNumber::parseDecimal(std::string_view text) {
     // from_chars also takes "inf" and "nan"; only digits, a point, a sign and an exponent count.
     bool digit = false;
     for (char c : text) {
-        if (isDigit(c)) digit = true;
-        else if (c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E') return std::nullopt;
+        if (isDigit(c))
+            digit = true;
+        else if (c != '.' && c != '-' && c != '+' && c != 'e' && c != 'E')
+            return std::nullopt;
     }
     if (!digit) return std::nullopt;
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                     std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (end != text.data() + text.size()) return std::nullopt;
     // Out of range ("1e400") is treated as not a number rather than as an infinity.
     if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;

@@ -57,8 +57,7 @@ std::string XmlReader::attrText(const pugi::xml_node& element, std::string_view 
     return a.value();
 }
 
-double XmlReader::attrNumber(const pugi::xml_node& element, std::string_view name,
-                             Status* status) {
+double XmlReader::attrNumber(const pugi::xml_node& element, std::string_view name, Status* status) {
     Status found = Status::Ok;
     std::string text = attrText(element, name, &found);
     if (found == Status::Missing) {

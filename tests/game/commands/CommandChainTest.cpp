@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
-
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "runtime/system/Log.h"
+#include "support/LogCapture.h"
 #include "tonvex/commands/AbstractCommand.h"
 #include "tonvex/commands/CommandChain.h"
 

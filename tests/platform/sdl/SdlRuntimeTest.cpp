@@ -13,8 +13,8 @@
 namespace {
 
 // The off-screen video driver (unless TONVEX_TEST_VIDEO names another, as the run under a
-// virtual X server does), the silent audio driver and a scratch data folder for the save store, so the window
-// backend runs here without a display and without touching the user's files.
+// virtual X server does), the silent audio driver and a scratch data folder for the save store, so
+// the window backend runs here without a display and without touching the user's files.
 class SdlRuntimeTest : public testing::Test {
 protected:
     void SetUp() override {

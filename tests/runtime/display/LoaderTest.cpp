@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
-
 #include <chrono>
 #include <thread>
 
@@ -15,6 +13,7 @@
 #include "runtime/net/CurlTransport.h"
 #include "runtime/system/Log.h"
 #include "runtime/system/MainLoop.h"
+#include "support/LogCapture.h"
 #include "support/TestHttpServer.h"
 
 namespace {

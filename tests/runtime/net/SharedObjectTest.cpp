@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "runtime/net/SharedObject.h"
 #include "runtime/system/Log.h"
 #include "runtime/system/MainLoop.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 

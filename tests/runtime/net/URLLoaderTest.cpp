@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
-
 #include <chrono>
 #include <thread>
 
@@ -12,6 +10,7 @@
 #include "runtime/net/URLLoader.h"
 #include "runtime/system/Log.h"
 #include "runtime/system/MainLoop.h"
+#include "support/LogCapture.h"
 #include "support/TestHttpServer.h"
 
 namespace {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
-
 #include <climits>
 #include <cmath>
 #include <vector>
 
 #include "runtime/system/Log.h"
 #include "runtime/utils/XmlReader.h"
+#include "support/LogCapture.h"
 
 using rt::XmlReader;
 using Status = rt::XmlReader::Status;
