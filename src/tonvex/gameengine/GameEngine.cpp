@@ -60,6 +60,10 @@ void GameEngine::addBlast(const Handler& fn) {
     if (fn) lists_.blast->push_back(fn);
 }
 
+void GameEngine::removeBlast(const Handler& fn) {
+    removeAll(*lists_.blast, fn);
+}
+
 void GameEngine::addEngineHandler(const Handler& fn) {
     if (fn && !contains(*lists_.engine, fn)) lists_.engine->push_back(fn);
 }

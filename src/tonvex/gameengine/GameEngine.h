@@ -28,6 +28,15 @@ public:
     GameEngine();
     ~GameEngine() override;
 
+    // A handler that keeps its object alive while it stands in a list, for objects that nothing
+    // else holds while they run (a kicked bomb, a breaking box, a knock-out's closing step).
+    // Its identity is the object: key(object) finds it again.
+    template <class T>
+    static Handler owning(const std::shared_ptr<T>& object, void (T::*method)()) {
+        return Handler::fromFunction([object, method] { ((*object).*method)(); }, object.get());
+    }
+    static Handler key(const void* object) { return Handler::fromFunction(nullptr, object); }
+
     // Number of sequence handlers, kept by their add and remove operations.
     int seqLength = 0;
 
@@ -39,6 +48,7 @@ public:
     void addBombHandler(const Handler& fn);
     void removeBombHandler(const Handler& fn);
     void addBlast(const Handler& fn);
+    void removeBlast(const Handler& fn);
     // Removes every blast entry that is the given bomb's `ended`.
     template <class B>
     void removeBlastHandler(B* bomb) {

@@ -118,18 +118,23 @@ void HitMove::afoul(double s, bool horizontal, bool forward, int ignore) {
         setQ(d > step ? q + step : q + d - carried);
         return;
     }
+    // Closes the gap to a blocker at `near` of length `size` along the move, or reports the hit.
+    auto closeGap = [&](double near, double size) {
+        const double gap = forward ? near - (p + A) : p - (near + size);
+        if (gap > 0)
+            setP(gap >= step ? p + s : p + (forward ? gap : -gap));
+        else
+            hasHit = true;
+    };
     const int column = horizontal ? lead : line, row = horizontal ? line : lead;
+    if (map->isOutofScene(column, row)) {  // a fixed wall with nothing in it to bump
+        closeGap(lead * C, C);
+        return;
+    }
     if (!map->isEmpty(column, row)) {
-        auto blocker = map->getItem(column, row);
-        if (blocker) {
-            const double near = horizontal ? blocker->xPos() : blocker->yPos();
-            const double size = horizontal ? blocker->itemWid : blocker->itemHei;
-            const double gap = forward ? near - (p + A) : p - (near + size);
-            if (gap > 0)
-                setP(gap >= step ? p + s : p + (forward ? gap : -gap));
-            else
-                hasHit = true;
-        }
+        if (auto blocker = map->getItem(column, row))
+            closeGap(horizontal ? blocker->xPos() : blocker->yPos(),
+                     horizontal ? blocker->itemWid : blocker->itemHei);
         if (bump_) bump_(column, row);
         return;
     }

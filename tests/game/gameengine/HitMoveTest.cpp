@@ -164,3 +164,26 @@ TEST_F(HitMoveTest, FreeMoveAdvancesBySpeedExactly) {
 }
 
 }  // namespace
+
+// A cell off the board reads as a fixed wall: the mover stops at the edge, reports the hit, and
+// no bump reaches the kick or ride actions (which would act on a cell that does not exist).
+TEST_F(HitMoveTest, OffBoardCellBlocksWithoutABump) {
+    game->map->deleteItem(16, 5);
+    game->map->deleteItem(0, 5);
+    struct Case {
+        const char* dir;
+        double x;
+        void (HitMove::*afoul)(double, int);
+        double speed;
+    };
+    for (const Case& c : {Case{"right", 480, &HitMove::rightAfoul, 4.25},
+                          Case{"left", 0, &HitMove::leftAfoul, -4.25}}) {
+        SCOPED_TRACE(c.dir);
+        at(c.x, 150);
+        move->hasHit = false;
+        ((*move).*c.afoul)(c.speed, HitMove::IGNORE_NONE);
+        EXPECT_DOUBLE_EQ(mover->xPos(), c.x);
+        EXPECT_TRUE(move->hasHit);
+    }
+    EXPECT_TRUE(bumps.empty());
+}

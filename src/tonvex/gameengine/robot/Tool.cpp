@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/utils/Random.h"
 #include "tonvex/AbstractObject.h"
 #include "tonvex/maps/Box.h"
+#include "tonvex/utils/SafeAttach.h"
 
 namespace tonvex {
 
@@ -20,7 +20,7 @@ bool Tool::cutTest(const AbstractObject& a, const AbstractObject& b) {
 }
 
 std::shared_ptr<rt::MovieClip> Tool::CreateBoxExpMovie(int /*frame*/) {
-    auto clip = rt::Library::createAs<rt::MovieClip>("brickExp");
+    auto clip = SafeAttach::clip("brickExp");
     std::weak_ptr<rt::MovieClip> weak = clip;
     clip->addFrameScript(clip->totalFrames(), [weak] {
         if (auto c = weak.lock()) c->stop();
