@@ -1,8 +1,11 @@
 #include "runtime/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Loader.h"
 #include "runtime/display/LoaderInfo.h"
 #include "runtime/display/Stage.h"
 
@@ -19,7 +22,8 @@ Stage* DisplayObject::stage() const {
 
 DisplayObject* DisplayObject::root() {
     DisplayObject* o = this;
-    while (o->parent_ && !dynamic_cast<Stage*>(o->parent_)) o = o->parent_;
+    while (o->parent_ && !dynamic_cast<Stage*>(o->parent_) && !dynamic_cast<Loader*>(o->parent_))
+        o = o->parent_;
     return o;
 }
 
@@ -75,26 +79,59 @@ double DisplayObject::height() const {
     return boundsThrough(localMatrix()).height;
 }
 
-// With no rotation the new scale is exact (size / unscaled size), so setting a width and then
-// setting it back restores the old scale. The sign of the scale (a mirrored object) is kept.
 void DisplayObject::setWidth(double w) {
-    if (rotation_ == 0) {
-        double unscaled = boundsThrough(Matrix{}).width;
-        if (unscaled > 0) scaleX_ = std::copysign(w / unscaled, scaleX_);
-        return;
-    }
-    double cur = width();
-    if (cur > 0) scaleX_ *= w / cur;
+    resize(true, w);
 }
 
 void DisplayObject::setHeight(double h) {
+    resize(false, h);
+}
+
+double DisplayObject::extent(bool horizontal) const {
+    Rectangle r = boundsThrough(localMatrix());
+    return horizontal ? r.width : r.height;
+}
+
+// With no rotation the new scale is exact (size / unscaled size), so setting a size and then
+// setting it back restores the old scale. Rotated, the local axis nearer the measured direction
+// takes the size and the other keeps its scale: the extent is convex in that axis' scale (linear
+// for one box), so secant steps from scale 0 land on it. When that axis alone cannot reach the
+// size, both scales change by one factor, which scales the extent exactly. Signs (mirrors) stay.
+void DisplayObject::resize(bool horizontal, double size) {
     if (rotation_ == 0) {
-        double unscaled = boundsThrough(Matrix{}).height;
-        if (unscaled > 0) scaleY_ = std::copysign(h / unscaled, scaleY_);
+        Rectangle unscaled = boundsThrough(Matrix{});
+        double u = horizontal ? unscaled.width : unscaled.height;
+        double& scale = horizontal ? scaleX_ : scaleY_;
+        if (u > 0) scale = std::copysign(size / u, scale);
         return;
     }
-    double cur = height();
-    if (cur > 0) scaleY_ *= h / cur;
+    const double rad = rotation_ * std::numbers::pi / 180;
+    const bool alongX = (std::abs(std::cos(rad)) >= std::abs(std::sin(rad))) == horizontal;
+    double& scale = alongX ? scaleX_ : scaleY_;
+    const double was = scale;
+    const double current = extent(horizontal);
+    auto extentAt = [&](double magnitude) {
+        scale = std::copysign(magnitude, was);
+        return extent(horizontal);
+    };
+    const double tolerance = 1e-9 * std::max(1.0, std::abs(size));
+    double t0 = 0, f0 = extentAt(0);
+    double t1 = was != 0 ? std::abs(was) : 1, f1 = extentAt(t1);
+    if (size >= f0 && f1 > f0) {
+        for (int step = 0; step < 16 && std::abs(f1 - size) > tolerance && f1 != f0; ++step) {
+            double t2 = std::max(0.0, t1 + (size - f1) * (t1 - t0) / (f1 - f0));
+            t0 = t1;
+            f0 = f1;
+            t1 = t2;
+            f1 = extentAt(t1);
+        }
+        return;
+    }
+    scale = was;
+    if (current > 0) {
+        scaleX_ *= size / current;
+        scaleY_ *= size / current;
+    }
 }
 
 bool DisplayObject::hitTestContent(const Point& local) const {

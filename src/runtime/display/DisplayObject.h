@@ -36,7 +36,8 @@ public:
     DisplayObjectContainer* parent() const { return parent_; }
     // The stage while this object is under it, otherwise null.
     Stage* stage() const;
-    // The topmost ancestor that is not the stage (the movie root); this object when detached.
+    // The topmost ancestor that is not the stage (the movie root); inside a movie shown by a
+    // Loader, that movie's root (the Loader's content); this object when detached.
     DisplayObject* root();
     EventDispatcher* bubbleParent() const override;
     // The loading information of the movie this object belongs to.
@@ -69,7 +70,8 @@ public:
     // Bounds of the content in the parent's coordinates, after own scale and rotation.
     virtual double width() const;
     virtual double height() const;
-    // Scales the object so that its bounds take this size (text fields resize their box instead).
+    // Scales the object so that its bounds in the parent take this size, rotated or not (text
+    // fields resize their box instead).
     virtual void setWidth(double w);
     virtual void setHeight(double h);
     // Bounds of this object and its descendants in `space`'s coordinates (own space when null).
@@ -106,6 +108,9 @@ public:
     void setParentInternal(DisplayObjectContainer* p) { parent_ = p; }
 
 private:
+    double extent(bool horizontal) const;
+    void resize(bool horizontal, double size);
+
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

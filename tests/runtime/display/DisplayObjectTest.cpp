@@ -95,6 +95,41 @@ TEST(DisplayObject, WidthAndHeightFollowContentAndScale) {
     EXPECT_EQ(empty->width(), 0);
 }
 
+// Rotated, the bounds take the asked size: at 90 degrees the local height carries the width (the
+// old code scaled the local x axis, which then has no horizontal extent), and at other angles
+// the scale is solved for, not multiplied by a ratio that ignores the other axis.
+TEST(DisplayObject, SizeOfARotatedObjectIsTheSizeAsked) {
+    struct Case {
+        double rotation, size;
+        bool horizontal;
+    } cases[] = {{90, 50, true},  {90, 70, false}, {45, 50, true}, {-30, 35, false},
+                 {120, 80, true}, {180, 25, true}, {45, 5, true}};
+    for (auto c : cases) {
+        auto panel = std::make_shared<Sprite>();
+        panel->addChild(box(0, 0, 40, 20));
+        auto offset = box(0, 0, 10, 30);  // a second child, so the bounds are not one box
+        offset->setX(45);
+        offset->setY(-5);
+        panel->addChild(offset);
+        panel->setScaleX(-1.5);  // mirrored: the mirror survives the resize
+        panel->setRotation(c.rotation);
+        if (c.horizontal)
+            panel->setWidth(c.size);
+        else
+            panel->setHeight(c.size);
+        EXPECT_NEAR(c.horizontal ? panel->width() : panel->height(), c.size, 1e-6)
+            << c.rotation << (c.horizontal ? " width" : " height");
+        EXPECT_LT(panel->scaleX(), 0) << c.rotation;
+    }
+
+    auto upright = std::make_shared<Sprite>();  // at 90 the other extent stays as it was
+    upright->addChild(box(0, 0, 40, 20));
+    upright->setRotation(90);
+    upright->setWidth(60);
+    EXPECT_NEAR(upright->width(), 60, 1e-9);
+    EXPECT_NEAR(upright->height(), 40, 1e-9);
+}
+
 TEST(DisplayObject, GetBoundsInAnotherObjectsSpace) {
     auto outer = std::make_shared<Sprite>();
     auto inner = std::make_shared<Sprite>();

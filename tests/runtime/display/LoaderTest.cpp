@@ -84,6 +84,31 @@ TEST_F(Loads, RegisteredMovieArrivesOnALaterTurnOnTheStage) {
     EXPECT_EQ(made, 1);
 }
 
+// The game reads its own root from inside a movie that the host shell shows in a Loader: that
+// is the loaded movie's root, not the Loader nor the host's root.
+TEST_F(Loads, RootInsideALoadedMovieIsThatMoviesRoot) {
+    auto screen = std::make_shared<rt::Sprite>();
+    rt::MovieRegistry::registerMovie("Assets/tonvex_4.swf", [&] {
+        auto root = std::make_shared<rt::Sprite>();
+        auto layer = std::make_shared<rt::Sprite>();
+        root->addChild(layer);
+        layer->addChild(screen);
+        return root;
+    });
+    auto stage = std::make_shared<rt::Stage>();
+    auto host = std::make_shared<rt::Sprite>();
+    stage->addChild(host);
+    auto loader = std::make_shared<rt::Loader>();
+    host->addChild(loader);
+    loader->load(rt::URLRequest("Assets/tonvex_4.swf"));
+    turn();
+
+    ASSERT_TRUE(loader->content());
+    EXPECT_EQ(screen->root(), loader->content().get());
+    EXPECT_EQ(loader->content()->root(), loader->content().get());
+    EXPECT_EQ(loader->root(), host.get());
+}
+
 TEST_F(Loads, PictureOverTheNetworkBecomesABitmap) {
     net->respond("https://icons.example.com/a.png", samplePng());
     auto loader = std::make_shared<rt::Loader>();
