@@ -60,6 +60,7 @@ DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
 DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     if (!child) throw std::runtime_error("addChildAt: the child is null");
     if (child->parent() == this) {
+        checkIndex(index, numChildren(), "addChildAt");
         setChildIndex(child.get(), std::min(index, numChildren() - 1));
         return child;
     }

@@ -99,7 +99,7 @@ TEST(DisplayObjectContainer, BadArgumentsThrowClearErrorsNotUndefinedBehaviour) 
     EXPECT_EQ(other.numChildren(), 0);
 }
 
-// A bad index is refused before anything moves: the child stays with its old parent.
+// A bad index is refused before anything moves: the child stays where it was.
 TEST(DisplayObjectContainer, AddChildAtWithABadIndexLeavesTheChildWhereItWas) {
     Sprite from, to;
     auto child = named("c");
@@ -108,6 +108,16 @@ TEST(DisplayObjectContainer, AddChildAtWithABadIndexLeavesTheChildWhereItWas) {
     EXPECT_EQ(child->parent(), &from);
     EXPECT_EQ(from.numChildren(), 1);
     EXPECT_EQ(to.numChildren(), 0);
+
+    // The same refusal for a child already in the container: it is not moved to the top.
+    auto top = named("top");
+    from.addChild(top);
+    for (int bad : {3, -1}) {
+        EXPECT_THROW(from.addChildAt(child, bad), std::runtime_error) << bad;
+        EXPECT_EQ(from.getChildIndex(child.get()), 0) << bad;
+    }
+    from.addChildAt(child, 2);  // numChildren() is the top, for a new child and an old one
+    EXPECT_EQ(from.getChildIndex(child.get()), 1);
 }
 
 // A "removed" handler that lets go of the container's last owner (a screen taking itself off
