@@ -70,6 +70,11 @@ InteractiveObject* Stage::focus() const {
 }
 
 void Stage::setFocus(InteractiveObject* object) {
+    ++focusRequests_;
+    moveFocus(object);
+}
+
+void Stage::moveFocus(InteractiveObject* object) {
     InteractiveObject* old = focus_.get();
     if (old == object) return;
     auto holdOld = focus_.hold();
@@ -86,7 +91,7 @@ void Stage::dropFocusWithin(const DisplayObject& leaving) {
     InteractiveObject* f = focus_.get();
     if (!f || onThisStage(f)) return;
     auto* subtree = dynamic_cast<const DisplayObjectContainer*>(&leaving);
-    if (f == &leaving || (subtree && subtree->contains(f))) setFocus(nullptr);
+    if (f == &leaving || (subtree && subtree->contains(f))) moveFocus(nullptr);
 }
 
 bool Stage::tick() {
@@ -184,10 +189,13 @@ void Stage::handleMouseDown(Point p) {
         updateOver(target.get(), p);
         buttonDown_ = true;
         pressed_ = target.get();
+        const unsigned requestsBefore = focusRequests_;
         sendMouse(target.get(), MouseEvent::MOUSE_DOWN, true, p);
-        // The press is dispatched first; the focus follows it.
+        // The press is dispatched first; the focus follows it, unless a handler of the press
+        // placed the focus itself.
+        if (focusRequests_ != requestsBefore) return;
         InteractiveObject* t = target.get();
-        setFocus(t == this ? nullptr : t);
+        moveFocus(t == this ? nullptr : t);
     });
 }
 

@@ -42,7 +42,8 @@ public:
 
     // The object that receives key events, when it is on this stage; otherwise null.
     InteractiveObject* focus() const;
-    // Moves the focus; the object losing it gets "focusOut", the new one "focusIn".
+    // Moves the focus; the object losing it gets "focusOut", the new one "focusIn". Called from
+    // a press handler, it decides the focus of that press: the stage then leaves it there.
     void setFocus(InteractiveObject* object);
     // Called by a container when `leaving` has left this stage: a focus inside it is lost (with
     // "focusOut"), so putting it back later does not hand it the keys again.
@@ -86,6 +87,7 @@ private:
     void updateOver(InteractiveObject* now, Point p);
     void moveDrag(Point p);
     bool onThisStage(const DisplayObject* o) const { return o && o->stage() == this; }
+    void moveFocus(InteractiveObject* object);
 
     double width_, height_;
     double frameRate_ = 30;
@@ -95,6 +97,7 @@ private:
     bool invalidated_ = false;
 
     WeakRef<InteractiveObject> focus_;
+    unsigned focusRequests_ = 0;  // setFocus calls, so a press sees whether a handler made one
     Point mouse_;
     bool buttonDown_ = false;
     WeakRef<InteractiveObject> over_;

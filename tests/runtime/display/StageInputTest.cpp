@@ -224,6 +224,28 @@ TEST_F(StageInput, PressGivesFocusAfterThePressAndFocusOutGoesToTheLoser) {
     EXPECT_EQ(seen, (std::vector<std::string>{"list:focusOut@list"}));
 }
 
+// A button whose press hands the focus to a list (a settings screen opening its world list):
+// the list keeps it, so the first press on the list does not count as a press outside it. A
+// press whose handler sets the focus to what already has it is decided by that handler too.
+TEST_F(StageInput, FocusSetByAPressHandlerIsNotOverriddenByThePress) {
+    auto button = panel("button", 0, 0, 50, 50), list = panel("list", 100, 0, 50, 50);
+    stage->addChild(button);
+    stage->addChild(list);
+    button->addEventListener(MouseEvent::MOUSE_DOWN,
+                             Listener::fromFunction([&](Event&) { stage->setFocus(list.get()); }));
+    listen(*list, "list", {rt::FocusEvent::FOCUS_OUT});
+    stage->handleMouseDown({10, 10});
+    EXPECT_EQ(stage->focus(), list.get());
+    EXPECT_TRUE(seen.empty());
+
+    stage->handleMouseDown({10, 10});  // the list already has it: still the handler's choice
+    EXPECT_EQ(stage->focus(), list.get());
+    stage->handleMouseDown({110, 10});  // a press without a focus handler takes it as before
+    EXPECT_EQ(stage->focus(), list.get());
+    stage->handleMouseDown({400, 400});
+    EXPECT_EQ(stage->focus(), nullptr);
+}
+
 TEST_F(StageInput, KeysGoToTheFocusAndBubbleToTheStage) {
     auto ui = panel("ui", 0, 0, 10, 10);
     auto child = panel("child", 0, 0, 10, 10);
