@@ -15,7 +15,8 @@ std::shared_ptr<const PixelList::List> PixelList::checkOut(const std::string& na
                                                            rt::DisplayObject& clip,
                                                            const std::optional<rt::Matrix>& matrix,
                                                            int tx, int ty) {
-    if (auto it = table_.find(name); it != table_.end()) return it->second;
+    auto it = table_.find(name);
+    if (it != table_.end() && !stale(*it->second)) return it->second;
 
     auto list = std::make_shared<List>();
     const rt::Matrix through = matrix.value_or(rt::Matrix{});
@@ -34,8 +35,17 @@ std::shared_ptr<const PixelList::List> PixelList::checkOut(const std::string& na
     } else {
         return list;  // not kept: a later request draws again
     }
-    table_.emplace(name, list);
+    if (it != table_.end())
+        it->second = list;
+    else
+        table_.emplace(name, list);
     return list;
+}
+
+bool PixelList::stale(const List& list) {
+    for (const auto& bmp : list)
+        if (bmp->disposed()) return true;
+    return false;
 }
 
 void PixelList::clear() {

@@ -24,18 +24,20 @@ public:
     static PixelList& instance();
 
     // The bitmaps cached under `name`, drawn from `clip` on the first request for the name; later
-    // requests return the same list and ignore the other arguments. A clip gives its frames 1, 3,
+    // requests return the same list and ignore the other arguments, until a bitmap of it has
+    // been disposed (clear()): then the list is drawn anew. A clip gives its frames 1, 3,
     // 5, ...; a plain sprite one bitmap; any other display object an empty list that is not kept.
     // Each bitmap is (30 + tx) x (30 + ty), transparent, drawn through `matrix`.
     std::shared_ptr<const List> checkOut(const std::string& name, rt::DisplayObject& clip,
                                          const std::optional<rt::Matrix>& matrix = std::nullopt,
                                          int tx = 0, int ty = 0);
 
-    // Disposes every cached bitmap; the names stay in the table.
+    // Disposes every cached bitmap; the next check-out of a name draws it again.
     void clear();
 
 private:
     PixelList() = default;
+    static bool stale(const List& list);
     std::map<std::string, std::shared_ptr<const List>, std::less<>> table_;
 };
 

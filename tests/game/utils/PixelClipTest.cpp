@@ -129,6 +129,21 @@ TEST_F(PixelClipTest, OneNameSharesTheFirstListWhateverLaterCallersPass) {
     EXPECT_EQ(b.bitmap()->bitmapData(), (*first)[0]);
 }
 
+// After clear() the cached bitmaps are disposed: the next check-out draws the name again
+// instead of handing out pictures that draw nothing.
+TEST_F(PixelClipTest, ClearedNameIsDrawnAgainOnTheNextCheckOut) {
+    const auto name = uniqueName("cleared");
+    auto before = PixelList::instance().checkOut(name, *framesClip(3));
+    PixelList::instance().clear();
+    EXPECT_TRUE((*before)[0]->disposed());
+
+    auto after = PixelList::instance().checkOut(name, *framesClip(5));
+    ASSERT_EQ(after->size(), 3u);
+    for (const auto& bmp : *after) EXPECT_FALSE(bmp->disposed());
+    EXPECT_EQ((*after)[1]->getPixel(15, 15), colourOfFrame(3));
+    EXPECT_EQ(PixelList::instance().checkOut(name, *framesClip(1)), after);
+}
+
 TEST_F(PixelClipTest, NeitherClipNorSpriteGivesAnEmptyListThatIsNotKept) {
     const auto name = uniqueName("shape");
     rt::Shape shape;
