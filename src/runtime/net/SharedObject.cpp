@@ -7,6 +7,7 @@
 #include "runtime/net/MemorySaveStore.h"
 #include "runtime/net/SaveName.h"
 #include "runtime/system/Log.h"
+#include "runtime/utils/Json.h"
 
 namespace rt {
 
@@ -41,12 +42,13 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name,
 
 nlohmann::json SharedObject::parseRecord(const std::string& text, const std::string& what) {
     if (text.empty()) return nlohmann::json::object();
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded() || !value.is_object()) {
-        Log::write(what + " is corrupt; starting empty");
+    std::string problem = "is not a record";
+    std::optional<nlohmann::json> value = Json::parseBounded(text, &problem);
+    if (!value || !value->is_object()) {
+        Log::write(what + " is corrupt (" + problem + "); starting empty");
         return nlohmann::json::object();
     }
-    return value;
+    return std::move(*value);
 }
 
 void SharedObject::setStore(std::shared_ptr<SaveStore> store) {
@@ -61,7 +63,7 @@ std::shared_ptr<SaveStore> SharedObject::store() {
 void SharedObject::flushAll() {
     auto live = registry().live;  // a pending report may reach into the registry
     for (auto& [id, object] : live) {
-        if (object->data_.dump() == object->lastWritten_) continue;
+        if (!Json::tooDeep(object->data_) && object->data_.dump() == object->lastWritten_) continue;
         try {
             object->flush();
         } catch (const std::exception& e) {
@@ -87,6 +89,9 @@ std::string SharedObject::flush(int) {
     if (!data_.is_object())
         throw std::runtime_error("save " + name_ +
                                  ": the record was replaced by a non-record value");
+    if (Json::tooDeep(data_))
+        throw std::runtime_error("save " + name_ + ": the record nests deeper than " +
+                                 std::to_string(Json::MAX_DEPTH) + " levels");
     std::string text = data_.dump();
     std::weak_ptr<SharedObject> weak = std::static_pointer_cast<SharedObject>(strongRef());
     auto result = store->write(key_, text, [weak, text](bool written) {

@@ -28,7 +28,8 @@ public:
     static constexpr const char* FLUSH_FAILED = "SharedObject.Flush.Failed";
 
     // The live object for (name, path), read from the store on first use. A missing record
-    // starts empty; a corrupt one starts empty with a log line. Null when the store refuses or
+    // starts empty; a corrupt one (also one nested deeper than Json::MAX_DEPTH) starts empty
+    // with a log line. Null when the store refuses or
     // the name is empty. The default path is the movie's own; "/" is shared by every movie.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name,
                                                   const std::string& localPath = "");
@@ -53,8 +54,8 @@ public:
 
     // Writes the record now: FLUSHED, or PENDING when the store asks for time (a "netStatus"
     // event with FLUSH_SUCCESS or FLUSH_FAILED follows on the main loop). A failed write, or a
-    // record that code replaced by something other than an object, throws std::runtime_error
-    // and leaves the record in memory unchanged.
+    // record that code replaced by something other than an object or nested deeper than
+    // Json::MAX_DEPTH, throws std::runtime_error and leaves the record in memory unchanged.
     std::string flush(int minDiskSpace = 0);
     // Ends this use of the object; the live record stays for the next getLocal.
     void close() {}

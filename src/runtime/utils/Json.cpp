@@ -1,5 +1,8 @@
 #include "runtime/utils/Json.h"
 
+#include <utility>
+#include <vector>
+
 #include "runtime/system/Log.h"
 #include "runtime/utils/Numbers.h"
 
@@ -14,6 +17,38 @@ std::optional<nlohmann::json> Json::parse(std::string_view text, std::string_vie
     return value;
 }
 
+std::optional<nlohmann::json> Json::parseBounded(std::string_view text, std::string* problem) {
+    // The parser keeps its own stack; a level past the limit stops anything more from being
+    // kept, and the whole text is refused.
+    bool tooDeepSeen = false;
+    auto limit = [&tooDeepSeen](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using E = nlohmann::json::parse_event_t;
+        if ((event == E::object_start || event == E::array_start) && depth >= MAX_DEPTH)
+            tooDeepSeen = true;
+        return !tooDeepSeen;
+    };
+    nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), limit, false);
+    if (tooDeepSeen || value.is_discarded()) {
+        if (problem)
+            *problem = tooDeepSeen ? "nests deeper than " + std::to_string(MAX_DEPTH) + " levels"
+                                   : "is not valid JSON";
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool Json::tooDeep(const nlohmann::json& value) {
+    std::vector<std::pair<const nlohmann::json*, int>> pending{{&value, 1}};
+    while (!pending.empty()) {
+        auto [v, level] = pending.back();
+        pending.pop_back();
+        if (!v->is_structured()) continue;
+        if (level > MAX_DEPTH) return true;
+        for (const auto& e : *v) pending.emplace_back(&e, level + 1);
+    }
+    return false;
+}
+
 const nlohmann::json* Json::member(const nlohmann::json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(key);
@@ -21,10 +56,6 @@ const nlohmann::json* Json::member(const nlohmann::json& object, std::string_vie
 }
 
 namespace {
-
-// Arrays nested deeper than this read as empty: a downloaded document may nest as deep as its
-// sender likes, and each level is a call.
-constexpr int kMaxTextDepth = 100;
 
 std::string textAt(const nlohmann::json& value, int depth) {
     switch (value.type()) {
@@ -40,7 +71,7 @@ std::string textAt(const nlohmann::json& value, int depth) {
             return numberToString(value.get<double>());
         case nlohmann::json::value_t::array: {
             std::string out;
-            if (depth >= kMaxTextDepth) return out;
+            if (depth >= Json::MAX_DEPTH) return out;
             bool first = true;
             for (const auto& e : value) {
                 if (!first) out += ',';

@@ -11,15 +11,26 @@ namespace rt {
 // text, and a flag is on only for the JSON string "true".
 class Json {
 public:
+    // How deep arrays and objects may nest: reading a value as text or writing a document out
+    // goes one call deeper per level, and a document from outside (a download, a save file)
+    // may nest as deep as it likes.
+    static constexpr int MAX_DEPTH = 100;
+
     // Parses `text`; text that is not valid JSON gives nothing and one log line naming `what`.
     static std::optional<nlohmann::json> parse(std::string_view text, std::string_view what);
+    // Parses a document that will be written out again (a save record): nothing when `text` is
+    // not valid JSON or nests deeper than MAX_DEPTH, with the reason in `problem` when given.
+    static std::optional<nlohmann::json> parseBounded(std::string_view text,
+                                                      std::string* problem = nullptr);
+    // True when `value` nests arrays or objects deeper than MAX_DEPTH (checked without recursion).
+    static bool tooDeep(const nlohmann::json& value);
 
     // The member `key` of `object`, or null when `object` is not an object or lacks the key.
     static const nlohmann::json* member(const nlohmann::json& object, std::string_view key);
 
     // Any value as text: strings as they are, numbers in their shortest form ("30", "0.5"),
     // booleans "true"/"false", null "null", arrays their elements joined by ",", objects
-    // "[object Object]"; arrays nested more than 100 deep read as empty.
+    // "[object Object]"; arrays nested deeper than MAX_DEPTH read as empty.
     static std::string textOf(const nlohmann::json& value);
     // The member as text; "" when it is missing.
     static std::string text(const nlohmann::json& object, std::string_view key);

@@ -8,9 +8,11 @@
 #include "runtime/events/NetStatusEvent.h"
 #include "runtime/net/FileSaveStore.h"
 #include "runtime/net/MemorySaveStore.h"
+#include "runtime/net/SaveName.h"
 #include "runtime/net/SharedObject.h"
 #include "runtime/system/Log.h"
 #include "runtime/system/MainLoop.h"
+#include "runtime/utils/Json.h"
 #include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
@@ -294,4 +296,41 @@ TEST_F(MemorySaves, ReplacedRecordIsRefusedAndTheStoreKeepsTheOldOne) {
     so->data() = 7;
     EXPECT_THROW(so->flush(), std::runtime_error);
     EXPECT_EQ(nlohmann::json::parse(store->entries().begin()->second)["volume"], 0.5);
+}
+
+namespace {
+
+// `levels` arrays inside each other around a 1 as text, in a record's "key".
+std::string nestedRecord(int levels) {
+    return "{\"key\":" + std::string(levels, '[') + "1" + std::string(levels, ']') + "}";
+}
+
+}  // namespace
+
+// A save file of a few hundred KB nested 100 000 deep used to overflow the stack at every
+// start; past the depth limit it reads as empty like any corrupt file, and a record that code
+// nests that deep fails its flush (also the one at exit) instead of crashing.
+TEST_F(MemorySaves, DeeplyNestedRecordReadsEmptyAndIsNotWritten) {
+    const std::string key = rt::SaveName::fileName("", "deep");
+    store->entries()[key] = nestedRecord(100000);
+    {
+        LogCapture log;
+        auto so = rt::SharedObject::getLocal("deep");
+        ASSERT_TRUE(so);
+        EXPECT_TRUE(so->data().empty());
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+    rt::SharedObject::forgetAll();
+    store->entries()[key] = nestedRecord(rt::Json::MAX_DEPTH - 1);  // the limit itself is fine
+    auto so = rt::SharedObject::getLocal("deep");
+    ASSERT_TRUE(so->data().contains("key"));
+
+    nlohmann::json deep = 1;
+    for (int i = 0; i < 100000; ++i) deep = nlohmann::json::array({std::move(deep)});
+    so->data()["key"] = std::move(deep);
+    EXPECT_THROW(so->flush(), std::runtime_error);
+    LogCapture log;
+    rt::SharedObject::flushAll();
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(store->entries()[key], nestedRecord(rt::Json::MAX_DEPTH - 1));
 }
