@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
+
+#include "art/sound/Loudness.h"
 
 namespace art::sound {
 
@@ -45,6 +48,13 @@ SoundMeter SoundMeter::measure(const PcmBuffer& pcm) {
         }
     }
     m.wrapStep = std::abs(at(0) - at(frames - 1));
+
+    std::vector<float> scaled(pcm.samples.size());
+    for (std::size_t i = 0; i < scaled.size(); ++i) scaled[i] = float(pcm.samples[i]) / 32768.0f;
+    const Loudness loudness =
+        Loudness::measure(scaled.data(), frames, pcm.channels, pcm.sampleRate);
+    m.integratedLufs = loudness.integrated();
+    m.shortTermMaxLufs = loudness.shortTermMax();
     return m;
 }
 
