@@ -30,24 +30,32 @@ int main(int argc, char** argv) {
 
     using Clock = std::chrono::steady_clock;
     art::sound::Catalogue catalogue;
-    std::printf("%-20s %-6s %8s %8s %9s %8s %8s %8s %7s\n", "name", "kind", "seconds", "peak dB",
-                "dc", "rms dB", "joint", "nearby", "ms");
+    std::printf("%-22s %-6s %2s %8s %8s %9s %7s %7s %8s %8s %7s\n", "name", "kind", "ch", "seconds",
+                "peak dB", "dc", "LUFS", "ST max", "joint", "nearby", "ms");
     double totalMs = 0.0;
     for (const auto& recipe : art::sound::Catalogue::recipes()) {
         const auto start = Clock::now();
-        const art::sound::PcmBuffer* pcm = catalogue.find(recipe.name);
+        const auto* variants = catalogue.variants(recipe.name);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         totalMs += ms;
-        const auto m = art::sound::SoundMeter::measure(*pcm);
         const char* kind = recipe.kind == art::sound::SoundRecipe::Kind::MusicLoop ? "loop"
                            : recipe.kind == art::sound::SoundRecipe::Kind::Jingle  ? "jingle"
                                                                                    : "effect";
-        std::printf("%-20s %-6s %8.3f %8.2f %9.6f %8.2f %8d %8d %7.2f\n", recipe.name, kind,
-                    m.seconds, m.peakDb, m.dcOffset, m.rmsDb, m.wrapStep, m.nearWrapMaxStep, ms);
-        if (!art::sound::WavFile::write(folder / (std::string(recipe.name) + ".wav"), pcm->samples,
-                                        pcm->channels, pcm->sampleRate)) {
-            std::fprintf(stderr, "cannot write %s\n", recipe.name);
-            return 1;
+        for (std::size_t v = 0; v < variants->size(); ++v) {
+            const art::sound::PcmBuffer& pcm = (*variants)[v];
+            const std::string name = variants->size() > 1
+                                         ? std::string(recipe.name) + "_" + std::to_string(v + 1)
+                                         : std::string(recipe.name);
+            const auto m = art::sound::SoundMeter::measure(pcm);
+            std::printf("%-22s %-6s %2d %8.3f %8.2f %9.6f %7.2f %7.2f %8d %8d %7.2f\n",
+                        name.c_str(), kind, pcm.channels, m.seconds, m.peakDb, m.dcOffset,
+                        m.integratedLufs, m.shortTermMaxLufs, m.wrapStep, m.nearWrapMaxStep,
+                        v == 0 ? ms : 0.0);
+            if (!art::sound::WavFile::write(folder / (name + ".wav"), pcm.samples, pcm.channels,
+                                            pcm.sampleRate)) {
+                std::fprintf(stderr, "cannot write %s\n", name.c_str());
+                return 1;
+            }
         }
     }
     std::printf("total generation, one after another: %.1f ms\n", totalMs);

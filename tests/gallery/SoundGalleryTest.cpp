@@ -30,7 +30,8 @@ TEST(SoundGallery, EverySoundIsRegisteredAudibleAndWritten) {
         const auto pcm = rt::SoundLibrary::find(recipe.name);
         ASSERT_NE(pcm, nullptr);
         EXPECT_EQ(pcm->name, recipe.name);
-        EXPECT_EQ(pcm->channels, 1);
+        EXPECT_EQ(pcm->channels, recipe.kind == art::sound::SoundRecipe::Kind::MusicLoop ? 2 : 1);
+        EXPECT_EQ(rt::SoundLibrary::variantCount(recipe.name), std::size_t(recipe.variants));
         EXPECT_EQ(pcm->rate, 44100);
         int loudest = 0;
         for (auto s : pcm->samples) loudest = std::max(loudest, std::abs(int(s)));

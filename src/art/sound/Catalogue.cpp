@@ -28,10 +28,17 @@ const SoundRecipe* Catalogue::recipe(std::string_view name) {
 }
 
 const PcmBuffer* Catalogue::find(std::string_view name) {
+    const Variants* all = variants(name);
+    return all == nullptr || all->empty() ? nullptr : &all->front();
+}
+
+const Catalogue::Variants* Catalogue::variants(std::string_view name) {
     if (auto it = built_.find(name); it != built_.end()) return &it->second;
     const SoundRecipe* r = recipe(name);
     if (r == nullptr) return nullptr;
-    return &built_.emplace(r->name, r->build()).first->second;
+    Variants made;
+    for (int v = 0; v < std::max(r->variants, 1); ++v) made.push_back(r->build(v));
+    return &built_.emplace(r->name, std::move(made)).first->second;
 }
 
 bool Catalogue::isBuilt(std::string_view name) const {
@@ -39,10 +46,14 @@ bool Catalogue::isBuilt(std::string_view name) const {
 }
 
 void Catalogue::build(std::initializer_list<SoundRecipe::Kind> kinds, unsigned threads) {
-    std::vector<const SoundRecipe*> todo;
+    struct Job {
+        const SoundRecipe* recipe;
+        int variant;
+    };
+    std::vector<Job> todo;
     for (const SoundRecipe& r : recipes()) {
         if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end() && !isBuilt(r.name)) {
-            todo.push_back(&r);
+            for (int v = 0; v < std::max(r.variants, 1); ++v) todo.push_back({&r, v});
         }
     }
     std::vector<PcmBuffer> made(todo.size());
@@ -51,7 +62,7 @@ void Catalogue::build(std::initializer_list<SoundRecipe::Kind> kinds, unsigned t
     const auto work = [&] {
         for (std::size_t i = next++; i < todo.size(); i = next++) {
             try {
-                made[i] = todo[i]->build();
+                made[i] = todo[i].recipe->build(todo[i].variant);
             } catch (...) {
                 failed[i] = std::current_exception();
             }
@@ -68,7 +79,8 @@ void Catalogue::build(std::initializer_list<SoundRecipe::Kind> kinds, unsigned t
     for (const auto& error : failed) {
         if (error) std::rethrow_exception(error);
     }
-    for (std::size_t i = 0; i < todo.size(); ++i) built_.emplace(todo[i]->name, std::move(made[i]));
+    for (std::size_t i = 0; i < todo.size(); ++i)
+        built_[todo[i].recipe->name].push_back(std::move(made[i]));
 }
 
 }  // namespace art::sound

@@ -4,6 +4,7 @@
 
 #include "art/sound/Instrument.h"
 #include "art/sound/Mixer.h"
+#include "art/sound/Reverb.h"
 
 namespace art::sound {
 
@@ -17,7 +18,11 @@ public:
     // `steps` is the pattern length; `stepsPerBeat` 4 makes a step a sixteenth note.
     Sequencer(double bpm, int stepsPerBeat, int steps);
 
-    int addTrack(Instrument instrument, float gain = 1.0f);
+    // `pan` (-1 left to 1 right) and `send` (how much goes to the room) count in a stereo
+    // pattern only.
+    int addTrack(Instrument instrument, float gain = 1.0f, float pan = 0.0f, float send = 0.0f);
+    // Makes the loop stereo, with the tracks' sends played into `room`.
+    void useRoom(Reverb::Room room);
     // A note on `track` from `step` for `length` steps. Notes may start past the end (they wrap
     // in a loop); negative steps or lengths, or an unknown track, are ignored.
     void note(int track, int step, int length, int midi, float velocity = 1.0f);
@@ -42,14 +47,18 @@ private:
     struct Track {
         Instrument instrument;
         float gain;
+        float pan;
+        float send;
     };
 
-    void renderInto(Mixer& mix) const;
+    void renderInto(Mixer& mix, Mixer* send) const;
 
     int steps_;
     std::size_t stepFrames_;
     std::vector<Track> tracks_;
     std::vector<Event> events_;
+    bool stereo_ = false;
+    Reverb::Room room_;
 };
 
 }  // namespace art::sound

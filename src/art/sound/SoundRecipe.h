@@ -3,13 +3,15 @@
 
 namespace art::sound {
 
-// How one named sound is made. Music loops are marked so a library can build them on demand.
+// How one named sound is made. Music loops are marked so a library can build them apart. A sound
+// heard many times a level has several variants, built by the same function from their index.
 struct SoundRecipe {
     enum class Kind { Effect, Jingle, MusicLoop };
 
     const char* name;
     Kind kind;
-    PcmBuffer (*build)();
+    PcmBuffer (*build)(int variant);
+    int variants = 1;
 };
 
 }  // namespace art::sound

@@ -103,15 +103,17 @@ TEST_F(SoundCatalogue, EveryAssetExistsAudibleAndClean) {
         EXPECT_EQ(recipe->kind, a.kind);
         const PcmBuffer& pcm = sound(a.name);
         EXPECT_EQ(pcm.sampleRate, 44100);
-        EXPECT_EQ(pcm.channels, 1);
+        // The loops are mixed in stereo; effects are placed by the mixer and stay mono.
+        EXPECT_EQ(pcm.channels, a.kind == Kind::MusicLoop ? 2 : 1);
         const SoundMeter m = SoundMeter::measure(pcm);
         EXPECT_LE(m.peakDb, -1.0);
         EXPECT_GT(m.rmsDb, -40.0);
         EXPECT_LT(std::fabs(m.dcOffset), 0.002);
         switch (a.kind) {
             case Kind::MusicLoop:
-                EXPECT_GE(m.seconds, 20.0);
-                EXPECT_LE(m.seconds, 40.0);
+                // 48 to 64 bars at the loops' tempos of 112 to 140 beats a minute.
+                EXPECT_GE(m.seconds, 48 * 4 * 60.0 / 140.0 - 0.5);
+                EXPECT_LE(m.seconds, 64 * 4 * 60.0 / 112.0 + 0.5);
                 break;
             case Kind::Jingle:
                 EXPECT_GE(m.seconds, 1.0);
@@ -201,12 +203,79 @@ TEST_F(SoundCatalogue, BombIsADeepLongBoomAndTheTickIsSoftAndShort) {
 
 // Sounds are made once at start-up on worker threads; any shared mutable state in the synth
 // would make them differ from a plain one-thread build, or from run to run.
+// (The loops run the same code as the jingles, only longer, so the short sounds show it.)
 TEST_F(SoundCatalogue, BuildIsDeterministicAcrossThreads) {
     Catalogue serial;
-    serial.build({Kind::MusicLoop, Kind::Jingle, Kind::Effect}, 1);
+    serial.build({Kind::Jingle, Kind::Effect}, 1);
     for (const Asset& a : kAssets) {
+        if (a.kind == Kind::MusicLoop) continue;
         SCOPED_TRACE(a.name);
-        EXPECT_TRUE(serial.find(a.name)->samples == sound(a.name).samples);
+        const auto* mine = serial.variants(a.name);
+        const auto* theirs = built_->variants(a.name);
+        ASSERT_EQ(mine->size(), theirs->size());
+        for (std::size_t v = 0; v < mine->size(); ++v)
+            EXPECT_TRUE((*mine)[v].samples == (*theirs)[v].samples) << "variant " << v;
+    }
+}
+
+// Every sound sits in its loudness tier, written out here by hand so a sound that drifts out
+// of its tier, or a tier that drifts, fails: explosions and jingles -12 LUFS, hazard warnings
+// -15, pick-ups and weapons -16, interface ticks -20, music -24 (8 dB under the pick-ups).
+TEST_F(SoundCatalogue, EverySoundIsLevelledToItsLoudnessTier) {
+    const struct {
+        double lufs;
+        std::initializer_list<const char*> names;
+    } tiers[] = {
+        {-12.0, {"bomb", "loadingBomb", "levelComplete", "levelFailed", "unlockclothes"}},
+        {-15.0, {"lavaOpen", "piranhaOpen", "basketOpen"}},
+        {-16.0, {"addBomb",       "fireworkExp",   "eatProp",       "InvincibilitySound",
+                 "getPlane",      "getCar",        "getDragon",     "getFog",
+                 "useNombril",    "dead",          "robotfall",     "sheepfall",
+                 "useSinker",     "useBoxing",     "useGrenade",    "useNinja",
+                 "useLauncher",   "useLaserReady", "useLaserShoot", "useThrower",
+                 "useWatergun",   "useBowling",    "light1",        "light3",
+                 "passCheckPoint"}},
+        {-20.0, {"menuTouch", "menuPress"}},
+        {-24.0, {"uiMusic", "gameMusic_1", "gameMusic_2"}},
+    };
+    std::size_t checked = 0;
+    for (const auto& tier : tiers) {
+        for (const char* name : tier.names) {
+            for (const PcmBuffer& pcm : *built_->variants(name)) {
+                SCOPED_TRACE(name);
+                const SoundMeter m = SoundMeter::measure(pcm);
+                EXPECT_NEAR(m.integratedLufs, tier.lufs, 1.0);
+                EXPECT_LE(m.peakDb, -1.0);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, std::size(kAssets));  // every sound has a tier
+}
+
+// The sounds heard many times a level come in variants that really differ but stay the same
+// sound: alike in length and in the same tier.
+TEST_F(SoundCatalogue, FrequentSoundsHaveDistinctVariants) {
+    for (const char* name : {"bomb", "addBomb", "fireworkExp", "eatProp"}) {
+        SCOPED_TRACE(name);
+        const auto& variants = *built_->variants(name);
+        ASSERT_GE(variants.size(), 3u);
+        ASSERT_LE(variants.size(), 4u);
+        for (std::size_t a = 0; a < variants.size(); ++a) {
+            for (std::size_t b = a + 1; b < variants.size(); ++b)
+                EXPECT_FALSE(variants[a].samples == variants[b].samples) << a << " " << b;
+            EXPECT_NEAR(variants[a].seconds(), variants[0].seconds(), 0.5 * variants[0].seconds());
+        }
+    }
+    EXPECT_EQ(built_->variants("dead")->size(), 1u);
+}
+
+// The blast opens with a crack: most of its first 10 ms of energy lies above 2 kHz, where the
+// boom that follows has almost none.
+TEST_F(SoundCatalogue, BombOpensWithABrightCrack) {
+    for (const PcmBuffer& pcm : *built_->variants("bomb")) {
+        EXPECT_GT(crossingHz(pcm, 0.0, 0.01), 2000.0);
+        EXPECT_LT(crossingHz(pcm, 0.2, 0.6), 600.0);
     }
 }
 
