@@ -29,6 +29,10 @@ void BM_SoundsAllThreaded(benchmark::State& state) {
 void BM_SoundsAllOneThread(benchmark::State& state) {
     buildKinds(state, {Kind::MusicLoop, Kind::Jingle, Kind::Effect}, 1);
 }
+// What start-up waits for: the short sounds on worker threads (the loops are made behind it).
+void BM_SoundsStartUp(benchmark::State& state) {
+    buildKinds(state, {Kind::Jingle, Kind::Effect}, gameThreads());
+}
 void BM_SoundsEffectsAndJinglesOneThread(benchmark::State& state) {
     buildKinds(state, {Kind::Jingle, Kind::Effect}, 1);
 }
@@ -36,6 +40,7 @@ void BM_SoundsMusicLoopsOneThread(benchmark::State& state) {
     buildKinds(state, {Kind::MusicLoop}, 1);
 }
 
+BENCHMARK(BM_SoundsStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_SoundsAllThreaded)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_SoundsAllOneThread)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SoundsEffectsAndJinglesOneThread)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "art/sound/Catalogue.h"
 #include "runtime/media/SoundLibrary.h"
@@ -17,14 +19,30 @@ namespace art {
 
 namespace {
 
-std::shared_ptr<const rt::PcmBuffer> makeLoop(const sound::SoundRecipe* recipe) {
-    sound::PcmBuffer pcm = recipe->build(0);
+std::shared_ptr<const rt::PcmBuffer> toRuntime(const char* name, sound::PcmBuffer pcm) {
     auto out = std::make_shared<rt::PcmBuffer>();
-    out->name = recipe->name;
+    out->name = name;
     out->samples = std::move(pcm.samples);
     out->channels = pcm.channels;
     out->rate = pcm.sampleRate;
     return out;
+}
+
+std::shared_ptr<const rt::PcmBuffer> makeLoop(const sound::SoundRecipe* recipe) {
+    return toRuntime(recipe->name, recipe->build(0));
+}
+
+// The sounds are deterministic, so a program that registers them again (a test, a restart of
+// the library) reuses what was made: the loops are started once per process and the short
+// sounds kept.
+struct Made {
+    std::vector<std::pair<std::string, rt::SoundLibrary::Pending>> loops;
+    std::vector<std::pair<std::string, std::shared_ptr<const rt::PcmBuffer>>> shortSounds;
+};
+
+Made& made() {
+    static Made m;
+    return m;
 }
 
 }  // namespace
@@ -32,31 +50,37 @@ std::shared_ptr<const rt::PcmBuffer> makeLoop(const sound::SoundRecipe* recipe) 
 double registerSounds() {
     using Kind = sound::SoundRecipe::Kind;
     const auto start = std::chrono::steady_clock::now();
-    for (const sound::SoundRecipe& r : sound::Catalogue::recipes()) {
-        if (r.kind == Kind::MusicLoop) {
-            rt::SoundLibrary::registerPending(r.name,
-                                              std::async(std::launch::async, makeLoop, &r).share());
+    Made& m = made();
+    if (m.loops.empty()) {
+        for (const sound::SoundRecipe& r : sound::Catalogue::recipes()) {
+            if (r.kind == Kind::MusicLoop)
+                m.loops.emplace_back(r.name, std::async(std::launch::async, makeLoop, &r).share());
+        }
+        // The short sounds are independent of each other, so they are made side by side; the
+        // result is the same for any thread count.
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        sound::Catalogue catalogue;
+        catalogue.build({Kind::Jingle, Kind::Effect}, threads);
+        for (auto& [name, variants] : catalogue.release()) {
+            for (auto& pcm : variants)
+                m.shortSounds.emplace_back(name, toRuntime(name.c_str(), std::move(pcm)));
         }
     }
-    // The short sounds are independent of each other, so they are made side by side; the
-    // result is the same for any thread count.
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    sound::Catalogue catalogue;
-    catalogue.build({Kind::Jingle, Kind::Effect}, threads);
+    for (const auto& [name, pending] : m.loops) rt::SoundLibrary::registerPending(name, pending);
+    std::set<std::string> replaced;
+    for (const auto& [name, pcm] : m.shortSounds) {
+        // The first variant replaces whatever the name held; the others join it.
+        if (replaced.insert(name).second) {
+            rt::SoundLibrary::registerPcm(name, pcm->samples, pcm->channels, pcm->rate);
+        } else {
+            rt::SoundLibrary::addVariant(name, pcm->samples, pcm->channels, pcm->rate);
+        }
+    }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-
-    auto built = catalogue.release();
-    std::size_t count = 0;
-    for (auto& [name, variants] : built) {
-        for (auto& pcm : variants) {
-            rt::SoundLibrary::addVariant(name, std::move(pcm.samples), pcm.channels,
-                                         pcm.sampleRate);
-            ++count;
-        }
-    }
     char line[128];
-    std::snprintf(line, sizeof line, "sounds: %zu effects and jingles made in %.0f ms", count, ms);
+    std::snprintf(line, sizeof line, "sounds: %zu effects and jingles ready in %.0f ms",
+                  m.shortSounds.size(), ms);
     rt::Log::write(line);
     return ms;
 }
