@@ -46,8 +46,8 @@ const struct Asset {
 class SoundCatalogue : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // Built lazily: each test (its own process under CTest) makes only what it looks at.
         built_ = std::make_unique<Catalogue>();
-        built_->build({Kind::MusicLoop, Kind::Jingle, Kind::Effect}, 4);
     }
     static void TearDownTestSuite() { built_.reset(); }
     static const PcmBuffer& sound(const char* name) {
@@ -205,6 +205,7 @@ TEST_F(SoundCatalogue, BombIsADeepLongBoomAndTheTickIsSoftAndShort) {
 // would make them differ from a plain one-thread build, or from run to run.
 // (The loops run the same code as the jingles, only longer, so the short sounds show it.)
 TEST_F(SoundCatalogue, BuildIsDeterministicAcrossThreads) {
+    built_->build({Kind::Jingle, Kind::Effect}, 4);
     Catalogue serial;
     serial.build({Kind::Jingle, Kind::Effect}, 1);
     for (const Asset& a : kAssets) {
