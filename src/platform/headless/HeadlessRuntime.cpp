@@ -75,7 +75,8 @@ bool HeadlessRuntime::stepFrame() {
     ++gridFrames_;
     runTo(gridAnchor_ + static_cast<double>(gridFrames_) * 1000.0 / gridRate_);
     if (rate <= 0) return false;
-    stage_->tick();
+    // Guarded like the window's frame, so a run here goes on as a player's would.
+    rt::guarded("frame", [this] { stage_->tick(); });
     return true;
 }
 

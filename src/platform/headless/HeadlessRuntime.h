@@ -44,7 +44,8 @@ public:
     // --- time
     // Moves the clock by one frame period (1000 / frame rate ms), running due timers on the way,
     // then ticks the stage. At frame rate 0 time moves by the last non-zero rate's period and
-    // timers fire, but no tick happens. Returns whether the stage ticked.
+    // timers fire, but no tick happens. Returns whether the stage ticked. As in the window, an
+    // exception escaping the tick is logged and the run goes on.
     bool stepFrame();
     void stepFrames(int n);
     // Moves the clock by `ms` without a tick, running the timers due on the way.

@@ -172,6 +172,21 @@ TEST_F(HeadlessTime, ErrorsInTimersAreCapturedInTheLog) {
     EXPECT_TRUE(runtime().logLines().empty());
 }
 
+// A frame handler that throws every frame does not end the run: each error is logged, other
+// objects' handlers still run, and the frames go on, as they do in the window.
+TEST_F(HeadlessTime, ErrorsInFrameHandlersAreLoggedAndTheFramesGoOn) {
+    struct Thrower : rt::Object {
+        void onFrame(rt::Event&) { throw std::runtime_error("boom in frame"); }
+    } thrower;
+    Journal j;
+    stage().addEventListener(rt::Event::ENTER_FRAME, &thrower, &Thrower::onFrame);
+    auto other = std::make_shared<rt::Sprite>();
+    other->addEventListener(rt::Event::ENTER_FRAME, &j, &Journal::onFrame);
+    runtime().stepFrames(3);
+    EXPECT_EQ(j.entries.size(), 3u);
+    EXPECT_TRUE(runtime().logContains("boom in frame"));
+}
+
 // A runtime starts from a clean slate: an empty main loop at time 0, no saves and its own
 // sound device. A timer or a save left by an earlier test never leaks into the next.
 TEST(HeadlessRuntimeLifetime, EachRuntimeStartsClean) {
