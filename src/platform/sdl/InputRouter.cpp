@@ -43,7 +43,32 @@ int InputRouter::touchId(SDL_FingerID finger, bool create) {
     return id;
 }
 
+namespace {
+
+// SDL reports a finger as touch events and again as mouse events (and, when asked, the mouse
+// as touches); each press must reach the stage once, as what it really was.
+bool isEcho(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return e.button.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEMOTION:
+            return e.motion.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEWHEEL:
+            return e.wheel.which == SDL_TOUCH_MOUSEID;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return e.tfinger.touchId == SDL_MOUSE_TOUCHID;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 InputRouter::Outcome InputRouter::handle(const SDL_Event& e) {
+    if (isEcho(e)) return Outcome::None;
     switch (e.type) {
         case SDL_QUIT:
             return Outcome::Quit;

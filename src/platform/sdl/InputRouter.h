@@ -15,7 +15,9 @@ namespace sdl {
 
 // Turns SDL events into the stage's input: key codes of the original runtime (no key is kept
 // back, so Tab, Esc and the F-keys reach the game), pointer and touch positions mapped through
-// the letter-box into stage coordinates, and focus loss or minimising as deactivate.
+// the letter-box into stage coordinates, and focus loss or minimising as deactivate. The mouse
+// events SDL makes up for a finger (and the touches it may make up for the mouse) are dropped,
+// so a finger press arrives once, as a touch.
 class InputRouter {
 public:
     enum class Outcome { None, Redraw, Quit };

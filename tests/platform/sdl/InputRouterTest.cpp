@@ -135,6 +135,47 @@ TEST_F(InputRouterTest, TouchesMapIntoTheStageWithStableIds) {
     EXPECT_NEAR(heard.at[1].x, 0, 1e-3);
 }
 
+// SDL follows each finger event with a mouse event from its touch mouse id; a finger press must
+// reach the game once (a touch), while a real mouse press still arrives as a mouse press. The
+// events go through SDL's own queue, as the window's loop reads them.
+TEST_F(InputRouterTest, FingerPressArrivesOnceAsATouch) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (const char* type :
+         {rt::TouchEvent::TOUCH_BEGIN, rt::TouchEvent::TOUCH_END, rt::MouseEvent::MOUSE_DOWN,
+          rt::MouseEvent::MOUSE_UP, rt::MouseEvent::CLICK, rt::MouseEvent::MOUSE_MOVE})
+        stage->addEventListener(type, &heard, &Heard::any);
+
+    auto fromTouch = [](SDL_Event e) {
+        if (e.type == SDL_MOUSEMOTION)
+            e.motion.which = SDL_TOUCH_MOUSEID;
+        else
+            e.button.which = SDL_TOUCH_MOUSEID;
+        return e;
+    };
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 600;
+    move.motion.y = 300;
+    SDL_Event mirroredFinger = finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    mirroredFinger.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    std::vector<SDL_Event> queued = {finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f),
+                                     fromTouch(move),
+                                     fromTouch(mouseButton(SDL_MOUSEBUTTONDOWN, 600, 300)),
+                                     finger(SDL_FINGERUP, 5, 0.5f, 0.5f),
+                                     fromTouch(mouseButton(SDL_MOUSEBUTTONUP, 600, 300)),
+                                     mouseButton(SDL_MOUSEBUTTONDOWN, 600, 300),
+                                     mirroredFinger,
+                                     mouseButton(SDL_MOUSEBUTTONUP, 600, 300)};
+    for (SDL_Event& e : queued) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) router->handle(e);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+
+    EXPECT_EQ(heard.log, (std::vector<std::string>{"touchBegin", "touchEnd", "mouseDown", "mouseUp",
+                                                   "click"}));
+}
+
 // Losing focus and minimising are one deactivate; restoring and regaining focus one activate.
 TEST_F(InputRouterTest, FocusAndMinimiseBecomeOneDeactivateAndOneActivate) {
     stage->addEventListener(rt::Event::ACTIVATE, &heard, &Heard::any);
