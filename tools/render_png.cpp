@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/ArtSymbols.h"
 #include "platform/headless/TestScene.h"
@@ -26,26 +28,63 @@ void usage() {
         "  --out FILE      output file (default: SYMBOL.png or scene.png)\n"
         "  --scale S       device pixels per stage pixel (default 2)\n"
         "  --frame N       only frame N of a clip (default: every frame, side by side)\n"
+        "  --frames A:B    only frames A to B of a clip\n"
+        "  --columns N     wrap the frames into rows of N\n"
+        "  --nested N      also stop every nested clip on its frame N\n"
+        "  --cell          frames at their own registration, in equal 30-pixel-grid cells\n"
         "  --list          print the registered symbol names\n");
 }
 
-// Every frame of `object` (a clip) or the object itself, laid left to right in `row`.
-void layFrames(const rt::DisplayObjectPtr& object, int onlyFrame, rt::Sprite& row) {
+struct Layout {
+    int first = 1, last = 0;  // last 0: to the clip's end
+    int columns = 0;          // 0: one row
+    bool cells = false;       // keep each frame's registration on a grid of equal cells
+    int nested = 0;           // 0: nested clips stay on their first frame
+};
+
+void stopNested(rt::DisplayObject& object, int frame) {
+    auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object);
+    if (!container) return;
+    for (int i = 0; i < container->numChildren(); ++i) {
+        auto child = container->getChildAt(i);
+        if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(child)) clip->gotoAndStop(frame);
+        stopNested(*child, frame);
+    }
+}
+
+// Every chosen frame of `object` (a clip) or the object itself, laid left to right in `sheet`,
+// wrapped into rows when asked.
+void layFrames(const rt::DisplayObjectPtr& object, const Layout& layout, rt::Sprite& sheet) {
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(object);
-    int frames = clip && onlyFrame == 0 ? clip->totalFrames() : 1;
-    double x = 0;
-    for (int f = 1; f <= frames; ++f) {
-        rt::DisplayObjectPtr shown = object;
+    const int last =
+        clip ? (layout.last ? std::min(layout.last, clip->totalFrames()) : clip->totalFrames()) : 1;
+    const int first = clip ? std::clamp(layout.first, 1, last) : 1;
+    std::vector<std::pair<rt::DisplayObjectPtr, rt::Rectangle>> shown;
+    for (int f = first; f <= last; ++f) {
+        rt::DisplayObjectPtr one = object;
         if (clip) {
-            shown = f == 1 ? object : rt::Library::create(object->name());
-            auto c = std::static_pointer_cast<rt::MovieClip>(shown);
-            c->gotoAndStop(onlyFrame ? onlyFrame : f);
+            one = f == first ? object : rt::Library::create(object->name());
+            std::static_pointer_cast<rt::MovieClip>(one)->gotoAndStop(f);
         }
-        rt::Rectangle b = shown->getBounds(shown.get());
-        shown->setX(x - b.x + kMargin);
-        shown->setY(-b.y + kMargin);
-        x += std::max(1.0, b.width) + 2 * kMargin;
-        row.addChild(shown);
+        if (layout.nested) stopNested(*one, layout.nested);
+        shown.emplace_back(one, one->getBounds(one.get()));
+    }
+    // In cells, every frame gets the union of the frames' bounds, so registrations line up.
+    rt::Rectangle all = shown.front().second;
+    for (const auto& [o, b] : shown) all = all.united(b);
+    double x = 0, y = 0, rowHeight = 0;
+    int column = 0;
+    for (auto& [one, b] : shown) {
+        const rt::Rectangle box = layout.cells ? all : b;
+        if (layout.columns && column == layout.columns) {
+            x = 0, y += rowHeight + 2 * kMargin, rowHeight = 0, column = 0;
+        }
+        one->setX(x - box.x + kMargin);
+        one->setY(y - box.y + kMargin);
+        x += std::max(1.0, box.width) + 2 * kMargin;
+        rowHeight = std::max(rowHeight, box.height);
+        ++column;
+        sheet.addChild(one);
     }
 }
 
@@ -55,6 +94,7 @@ int main(int argc, char** argv) {
     std::string symbol, out;
     double scale = 2;
     int frame = 0;
+    Layout layout;
     bool scene = false, list = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -76,6 +116,18 @@ int main(int argc, char** argv) {
             scale = std::atof(value().c_str());
         else if (a == "--frame")
             frame = std::atoi(value().c_str());
+        else if (a == "--frames") {
+            const std::string v = value();
+            const auto colon = v.find(':');
+            layout.first = std::atoi(v.substr(0, colon).c_str());
+            layout.last =
+                colon == std::string::npos ? layout.first : std::atoi(v.substr(colon + 1).c_str());
+        } else if (a == "--columns")
+            layout.columns = std::atoi(value().c_str());
+        else if (a == "--nested")
+            layout.nested = std::atoi(value().c_str());
+        else if (a == "--cell")
+            layout.cells = true;
         else if (!a.empty() && a[0] == '-')
             return usage(), 2;
         else
@@ -100,7 +152,8 @@ int main(int argc, char** argv) {
             auto object = rt::Library::create(symbol);
             object->setName(symbol);
             auto row = rt::make<rt::Sprite>();
-            layFrames(object, frame, *row);
+            if (frame) layout.first = layout.last = frame;
+            layFrames(object, layout, *row);
             root = row;
         }
         rt::Rectangle b = scene ? rt::Rectangle(0, 0, 700, 510) : root->getBounds(root.get());

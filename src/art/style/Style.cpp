@@ -154,6 +154,18 @@ void Style::stroke(rt::Graphics& g, std::initializer_list<rt::Point> points, dou
     g.lineStyle();
 }
 
+void Style::sparkle(rt::Graphics& g, double cx, double cy, double s, Palette::Rgb fill,
+                    double alpha) {
+    g.lineStyle();
+    g.beginFill(fill, alpha);
+    g.moveTo(cx, cy - s);
+    g.curveTo(cx, cy, cx + s, cy);
+    g.curveTo(cx, cy, cx, cy + s);
+    g.curveTo(cx, cy, cx - s, cy);
+    g.curveTo(cx, cy, cx, cy - s);
+    g.endFill();
+}
+
 void Style::shadow(rt::Graphics& g, double cx, double cy, double rx, double ry) {
     rt::Matrix m;
     m.createGradientBox(2 * rx, 2 * ry, 0, cx - rx, cy - ry);

@@ -37,6 +37,9 @@ public:
     // A thick outlined stroke through `points` (round caps and joins).
     static void stroke(rt::Graphics& g, std::initializer_list<rt::Point> points, double width,
                        Palette::Rgb fill);
+    // A four-pointed twinkle of size s (tip to centre) about (cx, cy), without outline.
+    static void sparkle(rt::Graphics& g, double cx, double cy, double s, Palette::Rgb fill,
+                        double alpha = 1);
     // A soft shadow ellipse on the ground.
     static void shadow(rt::Graphics& g, double cx, double cy, double rx, double ry);
 
