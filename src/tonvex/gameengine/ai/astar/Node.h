@@ -18,13 +18,16 @@ public:
     // The only direction the search may leave the cell by; empty for any.
     std::string walkDirection;
 
-    // Bookkeeping of a search, reset on every node when a search starts.
-    std::weak_ptr<Node> parentNode;
+    // Bookkeeping of a search. Every search starts from the reset values on every node; the
+    // search resets a node lazily, when it first touches it (serchMark tells whose values these
+    // are), so a search that ends early does not pay for the whole board.
+    Node* parentNode = nullptr;  // a node of the same board
     int lengthToStartPosition = 0;
     int estimatePrice = 0;
     bool isCheck = true;
     bool isFirstViewed = false;
     std::string direction;
+    unsigned serchMark = 0;
 };
 
 using NodePtr = std::shared_ptr<Node>;
