@@ -62,11 +62,11 @@ public:
     // A new robot on the start cell (a later level).
     void reStartRobot();
     // Knocks the robot out.
-    void robotDead();
+    virtual void robotDead();
     // Brings the knocked-out robot back on the start cell.
-    void robotRelive();
+    virtual void robotRelive();
     // Disposes the robot for good and forgets it.
-    void deleteRobot();
+    virtual void deleteRobot();
 
     // Paint colour of a robot character; white for an unknown one.
     static std::uint32_t paintColorOf(int character);

@@ -10,7 +10,10 @@ std::shared_ptr<AbstractItem> AbstractItem::create(const std::string& kind,
                                                    int y) {
     auto item = rt::ClassRegistry::createAs<AbstractItem, std::shared_ptr<Game>, int, int>(
         kind, game, x, y);
-    if (!item) rt::Log::write("no item class " + kind);
+    if (!item)
+        rt::Log::write("no item class " + kind);
+    else
+        item->kind(kind);
     return item;
 }
 

@@ -16,6 +16,14 @@ public:
     // A new item of the kind on the cell; null (logged) for a kind that is not registered.
     static std::shared_ptr<AbstractItem> create(const std::string& kind,
                                                 const std::shared_ptr<Game>& game, int x, int y);
+
+    // The class name the item was made under ("CoinProp"); the computer players choose their
+    // targets by it.
+    const std::string& kind() const { return kind_; }
+    void kind(const std::string& name) { kind_ = name; }
+
+private:
+    std::string kind_;
 };
 
 using AbstractItemPtr = std::shared_ptr<AbstractItem>;

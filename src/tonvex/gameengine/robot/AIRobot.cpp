@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "runtime/system/Log.h"
+#include "tonvex/gameengine/AIPlayer.h"
 #include "tonvex/gameengine/ai/AIEvent.h"
+#include "tonvex/gameengine/ai/FSMAIControl.h"
 #include "tonvex/gameengine/robot/AIInteractiveController.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 
@@ -83,8 +85,17 @@ void AIRobot::say(const std::string& text) {
     rt::Log::write("|AI|" + text);
 }
 
-// The brain belongs to the player and comes with the computer-player issue.
-void AIRobot::brainStop() {}
-void AIRobot::brainStart() {}
+std::shared_ptr<FSMAIControl> AIRobot::brain() const {
+    auto p = std::dynamic_pointer_cast<AIPlayer>(player());
+    return p ? p->fsmAIController : nullptr;
+}
+
+void AIRobot::brainStop() {
+    if (auto b = brain()) b->stop();
+}
+
+void AIRobot::brainStart() {
+    if (auto b = brain()) b->start();
+}
 
 }  // namespace tonvex

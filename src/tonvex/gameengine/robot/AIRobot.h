@@ -8,6 +8,7 @@
 namespace tonvex {
 
 class AIInteractiveController;
+class FSMAIControl;
 
 // A computer player's robot: synthetic-key input, and a list of brain functions run before its
 // own tick.
@@ -29,6 +30,8 @@ public:
     void say(const std::string& text);
     std::shared_ptr<AIInteractiveController> synthetic() const;
 
+    // The brain of the robot's player, while it has one.
+    std::shared_ptr<FSMAIControl> brain() const;
     void brainStop() override;
     void brainStart() override;
 
