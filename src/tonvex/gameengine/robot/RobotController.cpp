@@ -127,62 +127,79 @@ void RobotController::initBombHandle() {
     bombHandler_ = Func(this, &RobotController::addBomb);
 }
 
-void RobotController::stopMoving() {
+RobotController::HeldRobot RobotController::holdRobot() {
+    HeldRobot held;
+    held.robot = robot_.get();
+    if (held.robot) {
+        held.robotHold = robot_.hold();
+        held.selfHold = strongRef();
+    }
+    return held;
+}
+
+void RobotController::stopMoving(AbstractRobot& robot) {
     model_->movArr.clear();
-    funcDelay_ = robot_->moveFunc();
-    robot_->moveFunc(nullFunction());
+    funcDelay_ = robot.moveFunc();
+    robot.moveFunc(nullFunction());
 }
 
 void RobotController::robotMoveStop(bool dropWeapon) {
-    if (!robot_ || !model_ || !view_) return;
-    stopMoving();
+    auto robot = holdRobot();
+    if (!robot || !model_ || !view_) return;
+    stopMoving(*robot.robot);
     stageFunc_ = true;
     view_->robotMoveStop(dropWeapon);
-    if (auto input = robot_->interactiveController()) input->stopMoveListener();
-    robot_->brainStop();
+    if (auto input = robot->interactiveController()) input->stopMoveListener();
+    robot->brainStop();
 }
 
 void RobotController::robotMoveStart() {
-    if (!robot_ || !model_ || !view_) return;
+    auto robot = holdRobot();
+    if (!robot || !model_ || !view_) return;
     for (const char* d : {Direction::LEFT, Direction::RIGHT, Direction::UP, Direction::DOWN}) {
         if (funcDelay_ == moveFunction(d)) view_->robotTurn(d);
     }
     if (funcDelay_ == moveStopFunction()) view_->robotTurn(model_->robotDirect);
-    robot_->moveFunc(funcDelay_ ? funcDelay_ : moveStopFunction());
+    robot->moveFunc(funcDelay_ ? funcDelay_ : moveStopFunction());
     stageFunc_ = false;
-    if (auto input = robot_->interactiveController()) input->startMoveListener();
-    robot_->brainStart();
+    if (auto input = robot->interactiveController()) input->startMoveListener();
+    robot->brainStart();
 }
 
 void RobotController::robotBombStop() {
-    if (auto input = robot_ ? robot_->interactiveController() : nullptr) input->stopBombHandler();
+    auto robot = holdRobot();
+    if (auto input = robot ? robot->interactiveController() : nullptr) input->stopBombHandler();
 }
 
 void RobotController::robotBombStart() {
-    if (auto input = robot_ ? robot_->interactiveController() : nullptr) input->startBombHandler();
+    auto robot = holdRobot();
+    if (auto input = robot ? robot->interactiveController() : nullptr) input->startBombHandler();
 }
 
 void RobotController::robotPause() {
-    if (!robot_ || !view_ || !model_) return;
+    auto robot = holdRobot();
+    if (!robot || !view_ || !model_) return;
     view_->robotPause();
     if (!stageFunc_) {
-        stopMoving();
-        robot_->robotStop();
+        stopMoving(*robot.robot);
+        robot->robotStop();
     }
     if (bombHandlerUp_) bombHandlerUp_();
 }
 
 void RobotController::robotResume() {
-    if (!robot_ || !view_) return;
+    auto robot = holdRobot();
+    if (!robot || !view_) return;
     view_->robotResume(stageFunc_);
-    robot_->robotStart();
+    robot->robotStart();
 }
 
 void RobotController::robotFrozen() {
-    if (!robot_ || !view_ || !model_) return;
+    auto robot = holdRobot();
+    if (!robot || !view_ || !model_) return;
     view_->robotPause();
-    stopMoving();
-    robot_->robotFrozen();
+    stopMoving(*robot.robot);
+    robot->robotFrozen();
 }
 
 void RobotController::resetStage() {
@@ -195,21 +212,22 @@ void RobotController::initStage() {
 
 // A relive also makes every command chain anew, after the move slot and before the velocity.
 void RobotController::backOnFoot(bool newChains) {
-    if (!robot_ || !model_ || !view_) return;
+    auto robot = holdRobot();
+    if (!robot || !model_ || !view_) return;
     model_->vehicle.clear();
     view_->resetRobotMc();
     stopMcSurrogate_ = Func(this, &RobotController::normalStopHandle);
     if (hitMove_) hitMove_->deleHitHandleArr();
     setPassability();
-    robot_->moveFunc(moveStopFunction());
-    if (newChains) robot_->initEngine();
+    robot->moveFunc(moveStopFunction());
+    if (newChains) robot->initEngine();
     model_->velocity = model_->robotVelocity;
 }
 
 void RobotController::initWeapon() {
     if (view_) view_->clearWeapon();
     initBombHandle();
-    if (robot_) robot_->reattachBaseWeapon();
+    if (auto robot = holdRobot()) robot->reattachBaseWeapon();
 }
 
 void RobotController::dispose() {
@@ -221,7 +239,7 @@ void RobotController::dispose() {
     hitMove_.reset();
     model_.reset();
     view_.reset();
-    robot_ = nullptr;
+    robot_.reset();
 }
 
 }  // namespace tonvex

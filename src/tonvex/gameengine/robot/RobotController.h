@@ -5,6 +5,7 @@
 #include "runtime/events/Event.h"
 #include "runtime/system/Delegate.h"
 #include "runtime/system/Object.h"
+#include "runtime/system/WeakRef.h"
 
 namespace tonvex {
 
@@ -92,9 +93,20 @@ private:
     // One frame of a move function: `edge` is the column (row) it may not move on from.
     void walk(bool horizontal, int edge, void (RobotModel::*step)(),
               void (HitMove::*afoul)(double, int));
-    void stopMoving();
+    // The robot for the length of one call, kept alive with this controller while the call
+    // reaches into other objects; null once the robot has gone or was disposed.
+    struct HeldRobot {
+        AbstractRobot* robot = nullptr;
+        std::shared_ptr<rt::Object> robotHold, selfHold;
+        AbstractRobot* operator->() const { return robot; }
+        explicit operator bool() const { return robot != nullptr; }
+    };
+    HeldRobot holdRobot();
+    void stopMoving(AbstractRobot& robot);
 
-    AbstractRobot* robot_;
+    // Weak: the robot owns this controller, and a robot let go without dispose() must read as
+    // gone here, not dangle.
+    rt::WeakRef<AbstractRobot> robot_;
     std::shared_ptr<RobotView> view_;
     std::shared_ptr<RobotModel> model_;
     std::shared_ptr<HitMove> hitMove_;

@@ -66,6 +66,31 @@ TEST_F(RobotLifeTest, WalkingFollowsTheMotionSeriesAndReRegisters) {
     EXPECT_DOUBLE_EQ(r->model->speed.x, 0);
 }
 
+// A controller still held elsewhere after its robot was let go without dispose(): its calls
+// find no robot and do nothing, instead of reaching into freed memory.
+TEST_F(RobotLifeTest, ControllerOutlivingItsRobotFindsItGone) {
+    auto r = person({1, 1});
+    auto controller = r->controller;
+    std::weak_ptr<tonvex::AbstractRobot> watch = r;
+    std::erase(game->robots, r);
+    game->map->deleRobot(1, 1, r);
+    madeRobots.clear();
+    r.reset();
+    ASSERT_TRUE(watch.expired());
+
+    controller->robotMoveStop();
+    EXPECT_FALSE(controller->stopped());
+    controller->robotMoveStart();
+    controller->robotPause();
+    controller->robotResume();
+    controller->robotFrozen();
+    controller->robotBombStop();
+    controller->robotBombStart();
+    controller->initStage();
+    controller->initWeapon();
+    frames(3);
+}
+
 // Knock-out and comeback: out of the board, the scheduler and the key handling while dead;
 // back on the start cell with fresh stats when brought back.
 TEST_F(RobotLifeTest, KnockOutAndComeback) {
