@@ -32,48 +32,19 @@ const char* directionOf(int code) {
 
 AIInteractiveController::AIInteractiveController(const std::shared_ptr<AbstractRobot>& robot)
     : InteractiveController(robot) {
+    using Self = AIInteractiveController;
+    // The brain dispatches its synthetic keys on this controller itself.
+    setSource(
+        this, AIEvent::key_Down, AIEvent::key_Up,
+        {rt::Listener(this, &Self::actionHandle), rt::Listener(this, &Self::stopHandle)},
+        {rt::Listener(this, &Self::bomb_downHandler), rt::Listener(this, &Self::bomb_upHandler)},
+        {rt::Listener(this, &Self::pauseDownHandle), rt::Listener(this, &Self::pauseUpHandle)});
     start();
 }
 
-void AIInteractiveController::listen(bool on, void (AIInteractiveController::*down)(rt::Event&),
-                                     void (AIInteractiveController::*up)(rt::Event&)) {
-    if (on) {
-        addEventListener(AIEvent::key_Down, this, down);
-        addEventListener(AIEvent::key_Up, this, up);
-    } else {
-        removeEventListener(AIEvent::key_Down, this, down);
-        removeEventListener(AIEvent::key_Up, this, up);
-    }
-}
-
 void AIInteractiveController::start() {
-    startMoveListener();
-    startBombHandler();
-    listen(true, &AIInteractiveController::pauseDownHandle,
-           &AIInteractiveController::pauseUpHandle);
-}
-
-void AIInteractiveController::stop() {
-    stopMoveListener();
-    stopBombHandler();
-}
-
-void AIInteractiveController::startMoveListener() {
-    listen(true, &AIInteractiveController::actionHandle, &AIInteractiveController::stopHandle);
-}
-
-void AIInteractiveController::stopMoveListener() {
-    listen(false, &AIInteractiveController::actionHandle, &AIInteractiveController::stopHandle);
-}
-
-void AIInteractiveController::startBombHandler() {
-    listen(true, &AIInteractiveController::bomb_downHandler,
-           &AIInteractiveController::bomb_upHandler);
-}
-
-void AIInteractiveController::stopBombHandler() {
-    listen(false, &AIInteractiveController::bomb_downHandler,
-           &AIInteractiveController::bomb_upHandler);
+    InteractiveController::start();
+    listenToRemember(true);
 }
 
 void AIInteractiveController::turnHandle(const std::string& direction) {

@@ -12,12 +12,8 @@ class AIInteractiveController : public InteractiveController {
 public:
     explicit AIInteractiveController(const std::shared_ptr<AbstractRobot>& robot);
 
+    // Also puts the remembering listeners on.
     void start() override;
-    void stop() override;
-    void startMoveListener() override;
-    void stopMoveListener() override;
-    void startBombHandler() override;
-    void stopBombHandler() override;
     // Turns a live robot to face the direction without moving it.
     void turnHandle(const std::string& direction);
     void dispose() override {}
@@ -29,8 +25,6 @@ private:
     void bomb_upHandler(rt::Event& e);
     void pauseDownHandle(rt::Event& e);
     void pauseUpHandle(rt::Event& e);
-    void listen(bool on, void (AIInteractiveController::*down)(rt::Event&),
-                void (AIInteractiveController::*up)(rt::Event&));
 };
 
 }  // namespace tonvex

@@ -1,6 +1,7 @@
 #include "tonvex/gameengine/robot/InteractiveController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotController.h"
@@ -68,6 +69,59 @@ void InteractiveController::rememberUp(const std::string& direction) {
     if (!r || !r->controller) return;
     auto& c = *r->controller;
     if (c.funcDelay() == c.moveFunction(direction)) c.funcDelay(c.moveStopFunction());
+}
+
+void InteractiveController::setSource(rt::EventDispatcher* source, std::string downType,
+                                      std::string upType, ListenerPair move, ListenerPair fire,
+                                      ListenerPair remember) {
+    source_ = source;
+    downType_ = std::move(downType);
+    upType_ = std::move(upType);
+    move_ = std::move(move);
+    fire_ = std::move(fire);
+    remember_ = std::move(remember);
+}
+
+void InteractiveController::listen(bool on, const ListenerPair& pair) {
+    rt::EventDispatcher* source = source_.get();
+    if (!source) return;
+    if (on) {
+        source->addEventListener(downType_, pair.down);
+        source->addEventListener(upType_, pair.up);
+    } else {
+        source->removeEventListener(downType_, pair.down);
+        source->removeEventListener(upType_, pair.up);
+    }
+}
+
+void InteractiveController::start() {
+    startMoveListener();
+    startBombHandler();
+}
+
+void InteractiveController::stop() {
+    stopMoveListener();
+    stopBombHandler();
+}
+
+void InteractiveController::startMoveListener() {
+    listen(true, move_);
+}
+
+void InteractiveController::stopMoveListener() {
+    listen(false, move_);
+}
+
+void InteractiveController::startBombHandler() {
+    listen(true, fire_);
+}
+
+void InteractiveController::stopBombHandler() {
+    listen(false, fire_);
+}
+
+void InteractiveController::listenToRemember(bool on) {
+    listen(on, remember_);
 }
 
 void InteractiveController::dispose() {

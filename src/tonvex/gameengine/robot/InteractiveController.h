@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/system/WeakRef.h"
 
 namespace tonvex {
 
@@ -28,15 +29,28 @@ public:
     void bomb_down(AbstractRobot& robot);
     void bomb_up(AbstractRobot& robot);
 
-    virtual void start() {}
-    virtual void stop() {}
-    virtual void startMoveListener() {}
-    virtual void stopMoveListener() {}
-    virtual void startBombHandler() {}
-    virtual void stopBombHandler() {}
+    // The move and fire listener pairs on (off) the source of presses.
+    virtual void start();
+    void stop();
+    void startMoveListener();
+    virtual void stopMoveListener();
+    void startBombHandler();
+    void stopBombHandler();
     virtual void dispose();
 
 protected:
+    // A press and a release listener, put on and taken off the source together.
+    struct ListenerPair {
+        rt::Listener down, up;
+    };
+    // Where the presses come from (the source and its press and release event types) and the
+    // listeners of each kind. Until it is set, starting and stopping change nothing.
+    void setSource(rt::EventDispatcher* source, std::string downType, std::string upType,
+                   ListenerPair move, ListenerPair fire, ListenerPair remember);
+    // The remembering pair (rememberDown / rememberUp) on or off the source.
+    void listenToRemember(bool on);
+    void dropSource() { source_.reset(); }
+
     // Shared by both sources: the parked move function follows every direction press and
     // release, also while moving is stopped, so a stopped robot walks on the way still held.
     void rememberDown(const std::string& direction);
@@ -44,8 +58,12 @@ protected:
 
 private:
     void push(AbstractRobot& robot, const std::string& direction);
+    void listen(bool on, const ListenerPair& pair);
 
     std::weak_ptr<AbstractRobot> robot_;
+    rt::WeakRef<rt::EventDispatcher> source_;
+    std::string downType_, upType_;
+    ListenerPair move_, fire_, remember_;
 };
 
 }  // namespace tonvex

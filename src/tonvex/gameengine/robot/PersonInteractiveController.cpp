@@ -15,9 +15,16 @@ int keyCodeOf(rt::Event& e) {
 
 PersonInteractiveController::PersonInteractiveController(
     const std::shared_ptr<rt::EventDispatcher>& stage, const std::shared_ptr<AbstractRobot>& robot)
-    : InteractiveController(robot), stage_(stage) {
-    listen(true, &PersonInteractiveController::pauseDownHandle,
-           &PersonInteractiveController::pauseUpHandle);
+    : InteractiveController(robot) {
+    using Self = PersonInteractiveController;
+    setSource(
+        stage.get(), rt::KeyboardEvent::KEY_DOWN, rt::KeyboardEvent::KEY_UP,
+        {rt::Listener(this, &Self::moveKeyDownHandler),
+         rt::Listener(this, &Self::moveKeyUpHandler)},
+        {rt::Listener(this, &Self::bombDownHandle), rt::Listener(this, &Self::bombUpHandle)},
+        {rt::Listener(this, &Self::pauseDownHandle), rt::Listener(this, &Self::pauseUpHandle)});
+    // The remembering pair stays on the stage for the controller's whole life.
+    listenToRemember(true);
     start();
 }
 
@@ -25,49 +32,9 @@ PersonInteractiveController::~PersonInteractiveController() {
     dispose();
 }
 
-void PersonInteractiveController::listen(bool on,
-                                         void (PersonInteractiveController::*down)(rt::Event&),
-                                         void (PersonInteractiveController::*up)(rt::Event&)) {
-    auto stage = stage_.lock();
-    if (!stage) return;
-    if (on) {
-        stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, this, down);
-        stage->addEventListener(rt::KeyboardEvent::KEY_UP, this, up);
-    } else {
-        stage->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, down);
-        stage->removeEventListener(rt::KeyboardEvent::KEY_UP, this, up);
-    }
-}
-
-void PersonInteractiveController::start() {
-    startMoveListener();
-    startBombHandler();
-}
-
-void PersonInteractiveController::stop() {
-    stopMoveListener();
-    stopBombHandler();
-}
-
-void PersonInteractiveController::startMoveListener() {
-    listen(true, &PersonInteractiveController::moveKeyDownHandler,
-           &PersonInteractiveController::moveKeyUpHandler);
-}
-
 void PersonInteractiveController::stopMoveListener() {
-    listen(false, &PersonInteractiveController::moveKeyDownHandler,
-           &PersonInteractiveController::moveKeyUpHandler);
+    InteractiveController::stopMoveListener();
     for (bool& h : held_) h = false;
-}
-
-void PersonInteractiveController::startBombHandler() {
-    listen(true, &PersonInteractiveController::bombDownHandle,
-           &PersonInteractiveController::bombUpHandle);
-}
-
-void PersonInteractiveController::stopBombHandler() {
-    listen(false, &PersonInteractiveController::bombDownHandle,
-           &PersonInteractiveController::bombUpHandle);
 }
 
 PersonInteractiveController::Dir PersonInteractiveController::match(int keyCode) const {
@@ -142,9 +109,8 @@ void PersonInteractiveController::pauseUpHandle(rt::Event& e) {
 
 void PersonInteractiveController::dispose() {
     stop();
-    listen(false, &PersonInteractiveController::pauseDownHandle,
-           &PersonInteractiveController::pauseUpHandle);
-    stage_.reset();
+    listenToRemember(false);
+    dropSource();
     InteractiveController::dispose();
 }
 

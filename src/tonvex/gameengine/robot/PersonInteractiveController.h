@@ -25,12 +25,8 @@ public:
     void downKey(int code) { downKey_ = code; }
     void bombKey(int code) { bombKey_ = code; }
 
-    void start() override;
-    void stop() override;
-    void startMoveListener() override;
+    // Also forgets the held direction keys.
     void stopMoveListener() override;
-    void startBombHandler() override;
-    void stopBombHandler() override;
     void dispose() override;
 
 private:
@@ -45,10 +41,7 @@ private:
     void bombUpHandle(rt::Event& e);
     void pauseDownHandle(rt::Event& e);
     void pauseUpHandle(rt::Event& e);
-    void listen(bool on, void (PersonInteractiveController::*down)(rt::Event&),
-                void (PersonInteractiveController::*up)(rt::Event&));
 
-    std::weak_ptr<rt::EventDispatcher> stage_;
     int leftKey_ = 0, rightKey_ = 0, upKey_ = 0, downKey_ = 0, bombKey_ = 0;
     bool held_[4] = {false, false, false, false};
 };
