@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/events/Broadcast.h"
 #include "runtime/events/EventDispatcher.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/GameEngine.h"

@@ -9,6 +9,7 @@
 #include "runtime/display/HitTest.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/events/Broadcast.h"
 #include "runtime/events/FocusEvent.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"

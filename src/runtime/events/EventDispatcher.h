@@ -25,7 +25,9 @@ using Listener = Delegate<Event&>;
 //
 // "enterFrame", "render", "activate" and "deactivate" are broadcast types: the runtime sends
 // them to every dispatcher that listens for them, in order of first subscription, whether or
-// not it is on the display list (see Broadcast).
+// not it is on the display list (see Broadcast.h).
+class Broadcast;
+
 class EventDispatcher : public Object {
 public:
     EventDispatcher() = default;
@@ -86,25 +88,6 @@ private:
     using List = std::vector<Entry>;
     // Copy-on-write, so a dispatch can hold its snapshot without copying the list.
     std::map<std::string, std::shared_ptr<const List>, std::less<>> listeners_;
-};
-
-// Registry of dispatchers that listen to a broadcast type, in order of first subscription.
-class Broadcast {
-public:
-    static bool isBroadcastType(const std::string& type);
-
-    // Sends a fresh event of `type` to every subscriber present now, in order; subscribers that
-    // left before their turn are skipped, new ones wait for the next broadcast. `filter`, when
-    // given, picks which subscribers receive it (the render event goes only to objects on the
-    // display list). Each call is guarded: an exception is logged and the broadcast goes on.
-    static void send(const std::string& type, bool (*filter)(EventDispatcher&) = nullptr);
-
-    static std::size_t subscriberCount(const std::string& type);
-
-private:
-    friend class EventDispatcher;
-    static void subscribe(const std::string& type, EventDispatcher* d);
-    static void unsubscribe(const std::string& type, EventDispatcher* d);
 };
 
 }  // namespace rt

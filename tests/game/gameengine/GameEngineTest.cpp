@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/events/Broadcast.h"
 #include "runtime/events/EventDispatcher.h"
 #include "support/HeadlessFixture.h"
 #include "tonvex/gameengine/GameEngine.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/events/Broadcast.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace {
