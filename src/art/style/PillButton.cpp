@@ -17,44 +17,44 @@ constexpr std::array<Style::ButtonState, 4> STATES = {
     Style::ButtonState::Up, Style::ButtonState::Over, Style::ButtonState::Selected,
     Style::ButtonState::Disabled};
 
-rt::ChildFactory pillFactory(const PillButton::Spec& spec, Style::ButtonState state) {
-    return rt::ChildFactory(rt::ChildFactory::Fn([spec, state] {
+rt::ChildFactory pillFactory(const PillButton::Look& look, Style::ButtonState state) {
+    return rt::ChildFactory(rt::ChildFactory::Fn([look, state] {
         auto shape = std::make_shared<rt::Shape>();
-        Style::pill(shape->graphics(), 0, 0, spec.width, spec.height, spec.fill, state);
+        Style::pill(shape->graphics(), 0, 0, look.width, look.height, look.fill, state);
         return shape;
     }));
 }
 
-rt::ChildFactory captionFactory(const PillButton::Spec& spec) {
-    return rt::ChildFactory(rt::ChildFactory::Fn([spec] {
+rt::ChildFactory captionFactory(const PillButton::Look& look) {
+    return rt::ChildFactory(rt::ChildFactory::Fn([look] {
         auto text = std::make_shared<rt::TextField>();
         text->setSelectable(false);
-        text->setDefaultTextFormat(rt::TextFormat(rt::TextFormat::kCaptionFont, spec.fontSize,
+        text->setDefaultTextFormat(rt::TextFormat(rt::TextFormat::kCaptionFont, look.fontSize,
                                                   Palette::WHITE, true, std::nullopt, std::nullopt,
                                                   rt::TextFormatAlign::Center));
-        text->setWidth(spec.width);
-        text->setHeight(spec.height);
-        text->setText(spec.caption);
+        text->setWidth(look.width);
+        text->setHeight(look.height);
+        text->setText(look.caption);
         // The box keeps the pill's width and takes the text's height.
         text->setHeight(text->textHeight() + 4);
         // A thin dark rim keeps the caption readable on the light looks.
         text->setFilters(
-            {std::make_shared<rt::GlowFilter>(Palette::outlineFor(spec.fill), 0.9, 2.5, 2.5, 3)});
+            {std::make_shared<rt::GlowFilter>(Palette::outlineFor(look.fill), 0.9, 2.5, 2.5, 3)});
         return text;
     }));
 }
 
 }  // namespace
 
-std::shared_ptr<const rt::Timeline> PillButton::timeline(const Spec& spec) {
+std::shared_ptr<const rt::Timeline> PillButton::timeline(const Look& look) {
     auto t = std::make_shared<rt::Timeline>(4);
     for (int f = 1; f <= 4; ++f) {
-        t->place(f, {"pill" + std::to_string(f), pillFactory(spec, STATES[f - 1]), 1, {}, {}});
+        t->place(f, {"pill" + std::to_string(f), pillFactory(look, STATES[f - 1]), 1, {}, {}});
     }
     // One caption across the frames; pressed in it sits a pixel lower, disabled it fades.
-    const auto caption = captionFactory(spec);
+    const auto caption = captionFactory(look);
     // The timeline places the caption, so its vertical centring is part of the placement.
-    const double top = (spec.height - caption.create()->height()) / 2;
+    const double top = (look.height - caption.create()->height()) / 2;
     t->placeSpan(1, 2, {"label", caption, 2, rt::Matrix::translation(0, top), {}});
     t->place(3, {"label", caption, 2, rt::Matrix::translation(0, top + 1), {}});
     rt::ColorTransform faded;
@@ -63,8 +63,8 @@ std::shared_ptr<const rt::Timeline> PillButton::timeline(const Spec& spec) {
     return t;
 }
 
-std::shared_ptr<rt::MovieClip> PillButton::make(const Spec& spec) {
-    auto clip = std::make_shared<rt::MovieClip>(timeline(spec));
+std::shared_ptr<rt::MovieClip> PillButton::make(const Look& look) {
+    auto clip = std::make_shared<rt::MovieClip>(timeline(look));
     clip->stop();
     return clip;
 }

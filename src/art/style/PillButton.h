@@ -16,7 +16,8 @@ namespace art {
 // The clip's origin is the pill's top-left corner.
 class PillButton {
 public:
-    struct Spec {
+    // How one button looks: its caption, size, fill colour and caption size.
+    struct Look {
         std::string caption;
         double width = 160;
         double height = 40;
@@ -25,8 +26,8 @@ public:
     };
 
     // The timeline of such a button; screens place it under their own instance names.
-    static std::shared_ptr<const rt::Timeline> timeline(const Spec& spec);
-    static std::shared_ptr<rt::MovieClip> make(const Spec& spec);
+    static std::shared_ptr<const rt::Timeline> timeline(const Look& look);
+    static std::shared_ptr<rt::MovieClip> make(const Look& look);
 };
 
 }  // namespace art
