@@ -22,6 +22,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/system/Log.h"
 #include "runtime/text/TextField.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -86,10 +87,7 @@ Inspection inspect(const std::string& name) {
 }
 
 std::filesystem::path outputDir() {
-    const char* dir = std::getenv("TONVEX_TEST_OUT");
-    std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(base);
-    return base;
+    return testsupport::outputRoot();
 }
 
 // Contact sheets: each symbol's first frame fitted into a cell, its name and frame count below.

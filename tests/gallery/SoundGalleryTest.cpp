@@ -1,5 +1,6 @@
 // The sound part of the gallery: every sound reaches the runtime's library under its asset name,
-// audible, and is written out as a WAV file ($TONVEX_TEST_OUT/gallery/sounds) to listen to.
+// audible, and is written out as a WAV file (gallery/sounds in the test output folder) to listen
+// to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "art/sound/WavFile.h"
 #include "runtime/media/SoundLibrary.h"
 #include "runtime/system/Log.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -20,9 +22,7 @@ TEST(SoundGallery, EverySoundIsRegisteredAudibleAndWritten) {
     art::registerSounds();
     rt::Log::setSink(previous);
 
-    const char* root = std::getenv("TONVEX_TEST_OUT");
-    const std::filesystem::path folder =
-        std::filesystem::path(root != nullptr ? root : "test-out") / "gallery" / "sounds";
+    const std::filesystem::path folder = testsupport::outputRoot() / "gallery" / "sounds";
     std::filesystem::create_directories(folder);
 
     for (const auto& recipe : art::sound::Catalogue::recipes()) {

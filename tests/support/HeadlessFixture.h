@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessRuntime.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
+#include "support/TestOutput.h"
 
 // A test with a fresh headless runtime: a 700 x 510 stage at 30 frames per second, a virtual
 // clock at 0, an empty main loop, a seeded random source and captured log lines. On failure the
@@ -31,12 +32,9 @@ protected:
     headless::HeadlessRuntime& runtime() { return *runtime_; }
     rt::Stage& stage() { return runtime_->stage(); }
 
-    // Where tests write pictures: $TONVEX_TEST_OUT (set by CTest) or the system's temp folder.
+    // Where tests write pictures (see TestOutput.h).
     static std::filesystem::path outputPath(const std::string& fileName) {
-        const char* dir = std::getenv("TONVEX_TEST_OUT");
-        std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path();
-        std::filesystem::create_directories(base);
-        return base / fileName;
+        return testsupport::outputPath(fileName);
     }
 
 private:

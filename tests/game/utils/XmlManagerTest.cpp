@@ -9,6 +9,7 @@
 
 #include "runtime/system/Log.h"
 #include "runtime/system/MainLoop.h"
+#include "support/TestOutput.h"
 #include "tonvex/ui/UIEventConst.h"
 #include "tonvex/utils/XmlManager.h"
 
@@ -36,11 +37,7 @@ protected:
     }
     // A folder holding an external game-data file with the given text.
     std::filesystem::path folderWith(const std::string& text) {
-        auto dir =
-            std::filesystem::temp_directory_path() /
-            ("tonvex_xml_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        auto dir = testsupport::freshFolder("xml");
         std::ofstream(dir / XmlManager::FILE_NAME) << text;
         return dir;
     }

@@ -9,6 +9,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/MainLoop.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ protected:
         const char* video = std::getenv("TONVEX_TEST_VIDEO");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, video ? video : "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        const char* out = std::getenv("TONVEX_TEST_OUT");
-        dir_ = std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
-               "sdl-runtime";
+        dir_ = testsupport::outputRoot() / "sdl-runtime";
         std::filesystem::create_directories(dir_);
         setenv("XDG_DATA_HOME", dir_.c_str(), 1);
         rt::MainLoop::instance().reset();

@@ -14,6 +14,7 @@
 #include "runtime/system/MainLoop.h"
 #include "runtime/utils/Json.h"
 #include "support/LogCapture.h"
+#include "support/TestOutput.h"
 
 namespace fs = std::filesystem;
 
@@ -26,10 +27,7 @@ using testsupport::LogCapture;
 class FileSaves : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string base = std::getenv("TONVEX_TEST_OUT") ? std::getenv("TONVEX_TEST_OUT") : "/tmp";
-        fs::create_directories(base);
-        std::string tmpl = base + "/saves-XXXXXX";
-        sandbox = ::mkdtemp(tmpl.data());
+        sandbox = testsupport::freshFolder("saves");
         folder = sandbox / "data" / "tonvex";
         store = std::make_shared<rt::FileSaveStore>(folder.string());
         rt::SharedObject::setStore(store);

@@ -5,15 +5,13 @@
 
 #include "framework/analytics/LogFileTracker.h"
 #include "framework/analytics/RecordingTracker.h"
+#include "support/TestOutput.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 fs::path freshFolder() {
-    std::string base = std::getenv("TONVEX_TEST_OUT") ? std::getenv("TONVEX_TEST_OUT") : "/tmp";
-    fs::create_directories(base);
-    std::string tmpl = base + "/analytics-XXXXXX";
-    return ::mkdtemp(tmpl.data());
+    return testsupport::freshFolder("analytics");
 }
 
 std::vector<std::string> readLines(const fs::path& file) {

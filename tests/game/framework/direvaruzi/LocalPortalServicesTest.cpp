@@ -11,6 +11,7 @@
 #include "runtime/events/ErrorEvent.h"
 #include "runtime/system/MainLoop.h"
 #include "runtime/utils/XmlReader.h"
+#include "support/TestOutput.h"
 
 namespace fs = std::filesystem;
 using direvaruzi::DirevAruziServices;
@@ -22,10 +23,7 @@ class LocalPortal : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::MainLoop::instance().reset();
-        std::string base = std::getenv("TONVEX_TEST_OUT") ? std::getenv("TONVEX_TEST_OUT") : "/tmp";
-        fs::create_directories(base);
-        std::string tmpl = base + "/portal-XXXXXX";
-        folder = ::mkdtemp(tmpl.data());
+        folder = testsupport::freshFolder("portal");
         portal = std::make_shared<LocalPortalServices>((folder / "portal").string());
     }
     void TearDown() override {

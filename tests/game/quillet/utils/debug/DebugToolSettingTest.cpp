@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/system/Log.h"
 #include "runtime/text/TextField.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -134,11 +135,9 @@ TEST_F(HiddenWord, PanelListsTheTreeOverTheStageUntilClicked) {
     EXPECT_EQ(top->name(), quillet::DisplayTreeInspector::OVERLAY_NAME);
     EXPECT_NE(top->text().find("  hero [MovieClip] x=0 y=0 frame=1/2"), std::string::npos);
 
-    if (const char* out = std::getenv("TONVEX_TEST_OUT")) {
-        rt::Renderer renderer;
-        renderer.renderImage(*stage, 700, 510, rt::Matrix(), 0xFF336699)
-            ->writePNG(std::string(out) + "/inspector-panel.png");
-    }
+    rt::Renderer renderer;
+    renderer.renderImage(*stage, 700, 510, rt::Matrix(), 0xFF336699)
+        ->writePNG(testsupport::outputPath("inspector-panel.png").string());
     stage->handleMouseDown({200, 200});
     stage->handleMouseUp({200, 200});
     EXPECT_FALSE(stage->getChildByName(quillet::DisplayTreeInspector::OVERLAY_NAME));
