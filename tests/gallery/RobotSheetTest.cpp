@@ -2,9 +2,8 @@
 // checks that each outfit and each character really changes the silhouette.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Sprite.h"
+#include "support/TestOutput.h"
 
 namespace {
 
@@ -55,15 +55,11 @@ int difference(const std::vector<bool>& a, const std::vector<bool>& b) {
     return n;
 }
 
-std::filesystem::path outputPath(const std::string& file) {
-    const char* dir = std::getenv("TONVEX_TEST_OUT");
-    std::filesystem::path base = dir ? dir : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(base);
-    return base / file;
-}
-
+// Lays the clips out in rows, writes the picture and checks that it reached the file and that
+// every cell shows a drawn robot, not an empty or nearly empty clip.
 void writeSheet(const std::string& file,
                 const std::vector<std::vector<std::shared_ptr<rt::MovieClip>>>& rows) {
+    constexpr std::uint32_t kBackground = 0xFFF3E3C3;
     auto sheet = std::make_shared<rt::Sprite>();
     std::size_t columns = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -77,10 +73,23 @@ void writeSheet(const std::string& file,
     rt::Renderer renderer;
     auto image = renderer.renderImage(*sheet, int(columns * kPitch * kScale),
                                       int(rows.size() * kPitch * kScale),
-                                      rt::Matrix::scaling(kScale, kScale), 0xFFF3E3C3);
-    const auto png = image->encodePNG();
-    std::ofstream(outputPath(file), std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+                                      rt::Matrix::scaling(kScale, kScale), kBackground);
+    const auto path = testsupport::outputPath(file);
+    std::filesystem::remove(path);
+    image->writePNG(path.string());
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_EQ(std::filesystem::file_size(path), image->encodePNG().size()) << path;
+
+    constexpr int kCell = kPitch * kScale;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            int inked = 0;
+            for (int y = int(r) * kCell; y < int(r + 1) * kCell; ++y)
+                for (int x = int(c) * kCell; x < int(c + 1) * kCell; ++x)
+                    inked += image->getPixel32(x, y) != kBackground;
+            EXPECT_GT(inked, kCell * kCell / 10)
+                << file << ": cell row " << r << " column " << c << " is nearly empty";
+        }
 }
 
 class RobotSheet : public testing::Test {
@@ -108,7 +117,6 @@ TEST_F(RobotSheet, EveryCharacterFacingAndOutfit) {
                 rows.back().push_back(dressed(bodyName(robot, ride, facing), robot));
     }
     writeSheet("robots_rides.png", rows);
-    SUCCEED();
 }
 
 // An outfit that left the outline unchanged would be a tint, not a new look; a frame off by one
