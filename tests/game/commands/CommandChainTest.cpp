@@ -193,7 +193,7 @@ TEST(CommandChain, DisposedDuringItsOwnPass) {
     chain->execute();
     EXPECT_EQ(killer->disposals, 1);
     EXPECT_EQ(other->disposals, 1);
-    EXPECT_LE(other->runs, 1);
+    EXPECT_EQ(other->runs, 0);
     EXPECT_THROW(chain->addCommand(probe("New")), std::runtime_error);
     chain->execute();
     EXPECT_EQ(killer->runs, 1);

@@ -32,6 +32,15 @@ struct Recorder : EventDispatcher {
     }
 };
 
+// Writes its name into a log shared with others, so the order between listeners shows.
+struct Named : EventDispatcher {
+    Named(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}
+    void on(Event&) { log.push_back(name); }
+    void onToo(Event&) { log.push_back(name + "2"); }
+    std::string name;
+    std::vector<std::string>& log;
+};
+
 TEST(EventDispatcher, SameObjectAndMethodRegistersOnce) {
     Recorder r;
     r.addEventListener("x", &r, &Recorder::a);
@@ -89,11 +98,15 @@ TEST(EventDispatcher, RedispatchedEventIsACloneWithANewTarget) {
 
 TEST(EventDispatcher, DelegateToDestroyedObjectIsSkipped) {
     EventDispatcher source;
+    std::vector<std::string> log;
+    Named alive("alive", log);
     {
-        auto r = std::make_shared<Recorder>();
-        source.addEventListener("x", r.get(), &Recorder::a);
+        auto gone = std::make_shared<Named>("gone", log);
+        source.addEventListener("x", gone.get(), &Named::on);
     }
-    EXPECT_NO_THROW(source.dispatchEvent("x"));
+    source.addEventListener("x", &alive, &Named::on);
+    source.dispatchEvent("x");
+    EXPECT_EQ(log, (std::vector<std::string>{"alive"}));
 }
 
 // GCC 12 reports a false maybe-uninitialized on the optional's reused storage.
@@ -173,16 +186,26 @@ TEST(EventDispatcher, EndlessNestedDispatchIsAClearError) {
     EXPECT_EQ(pings, 1);
 }
 
+// The order is that of each dispatcher's first listener for the type: a second listener keeps
+// the place, leaving and coming back moves it to the end.
 TEST(Broadcast, ReachesEverySubscriberInSubscriptionOrder) {
-    Recorder a, b;
-    b.addEventListener(Event::ENTER_FRAME, &b, &Recorder::a);
-    a.addEventListener(Event::ENTER_FRAME, &a, &Recorder::a);
-    EXPECT_EQ(rt::Broadcast::subscriberCount(Event::ENTER_FRAME), 2u);
+    std::vector<std::string> log;
+    Named a("a", log), b("b", log), c("c", log);
+    c.addEventListener(Event::ENTER_FRAME, &c, &Named::on);
+    a.addEventListener(Event::ENTER_FRAME, &a, &Named::on);
+    b.addEventListener(Event::ENTER_FRAME, &b, &Named::on);
+    c.addEventListener(Event::ENTER_FRAME, &c, &Named::onToo);
+    EXPECT_EQ(rt::Broadcast::subscriberCount(Event::ENTER_FRAME), 3u);
     rt::Broadcast::send(Event::ENTER_FRAME);
-    EXPECT_EQ(a.calls.size(), 1u);
-    EXPECT_EQ(b.calls.size(), 1u);
-    a.removeEventListener(Event::ENTER_FRAME, &a, &Recorder::a);
-    b.removeEventListener(Event::ENTER_FRAME, &b, &Recorder::a);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "c2", "a", "b"}));
+
+    log.clear();
+    a.removeEventListener(Event::ENTER_FRAME, &a, &Named::on);
+    a.addEventListener(Event::ENTER_FRAME, &a, &Named::on);
+    rt::Broadcast::send(Event::ENTER_FRAME);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "c2", "b", "a"}));
+
+    for (Named* n : {&a, &b, &c}) n->removeAllEventListeners();
     EXPECT_EQ(rt::Broadcast::subscriberCount(Event::ENTER_FRAME), 0u);
 }
 
