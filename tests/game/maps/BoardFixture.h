@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "runtime/system/ClassRegistry.h"
 #include "support/HeadlessFixture.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/items/AbstractItem.h"
 #include "tonvex/maps/Map.h"
 
@@ -26,10 +28,24 @@ private:
     int x_, y_;
 };
 
-// A handle that stands for an object of a class the board only compares by identity (robots,
-// quicksand, sheep): the board never reaches into them.
+// A real robot that only stands where it is put: made without a player and never started, so
+// whatever the board asks of it is answered by the robot class itself.
+class StandingRobot : public tonvex::AbstractRobot {
+public:
+    explicit StandingRobot(const std::shared_ptr<tonvex::Game>& game)
+        : AbstractRobot(game, 0, nullptr, 0) {}
+};
+
+// A token for a class that is only declared so far (sheep, quicksand): the board can hold it
+// but cannot reach into it. Once the class is defined, tests must make real objects instead.
+template <class T, class = void>
+struct Defined : std::false_type {};
 template <class T>
-std::shared_ptr<T> handle() {
+struct Defined<T, std::void_t<decltype(sizeof(T))>> : std::true_type {};
+
+template <class T>
+std::shared_ptr<T> token() {
+    static_assert(!Defined<T>::value, "make a real object of a defined class");
     auto owner = std::make_shared<int>(0);
     return std::shared_ptr<T>(owner, reinterpret_cast<T*>(owner.get()));
 }
@@ -59,6 +75,7 @@ protected:
     std::shared_ptr<T> make() {
         return std::make_shared<T>(game);
     }
+    std::shared_ptr<tonvex::AbstractRobot> robot() { return make<StandingRobot>(); }
 
     std::shared_ptr<tonvex::Game> game;
 };

@@ -11,7 +11,8 @@
 
 using namespace tonvex;
 using boardtest::Board;
-using boardtest::handle;
+using boardtest::StandingRobot;
+using boardtest::token;
 
 namespace {
 
@@ -50,7 +51,9 @@ TEST_F(Board, QueriesForEachKindOfOccupant) {
          },
          false, true},
         {"robot",
-         [](Map& m, const GamePtr&, int x, int y) { m.setRobot(x, y, handle<AbstractRobot>()); },
+         [](Map& m, const GamePtr& g, int x, int y) {
+             m.setRobot(x, y, std::make_shared<StandingRobot>(g));
+         },
          false, true},
     };
     int x = 1;
@@ -96,7 +99,7 @@ TEST_F(Board, OffBoardCells) {
     EXPECT_FALSE(Map::isOutofScene(0, 0));
 
     auto bomb = std::make_shared<Bomb>(game);
-    auto robot = handle<AbstractRobot>();
+    auto robot = this->robot();
     const std::pair<int, int> cells[] = {{-1, 5}, {17, 0}, {0, 15}, {5, -1}, {100, 100}};
     for (auto [x, y] : cells) {
         SCOPED_TRACE(::testing::Message() << x << "," << y);
@@ -209,15 +212,15 @@ TEST_F(Board, DeleteItemLeavesTheNodeBlocked) {
 }
 
 TEST_F(Board, RobotRegistrationAndSheepList) {
-    auto robot = handle<AbstractRobot>();
+    auto robot = this->robot();
     map().setRobot(3, 3, robot);
     map().setRobot(3, 3, robot);
-    map().deleRobot(3, 3, handle<AbstractRobot>());
+    map().deleRobot(3, 3, this->robot());
     EXPECT_EQ(map().getRobot(3, 3).size(), 1u);
     map().deleRobot(3, 3, robot);
     EXPECT_TRUE(map().getRobot(3, 3).empty());
 
-    auto a = handle<SheepRobot>(), b = handle<SheepRobot>(), c = handle<SheepRobot>();
+    auto a = token<SheepRobot>(), b = token<SheepRobot>(), c = token<SheepRobot>();
     map().addSheep(a);
     map().addSheep(b);
     map().addSheep(c);
@@ -254,10 +257,10 @@ std::set<std::pair<int, int>> fillBoardExcept(Map& map, const GamePtr& game,
                     items.insert({x, y});
                     break;
                 case 5:
-                    map.setRobot(x, y, handle<AbstractRobot>());
+                    map.setRobot(x, y, std::make_shared<StandingRobot>(game));
                     break;
                 default:
-                    map.getGrid(x, y)->quickSandOrgan = handle<QuickSand>();
+                    map.getGrid(x, y)->quickSandOrgan = token<QuickSand>();
                     break;
             }
         }
