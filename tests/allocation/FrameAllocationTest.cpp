@@ -1,6 +1,7 @@
 // Counts heap allocations made by this thread so the scheduler's frame can be checked to make
-// none. The replacement operators (every unaligned form, so that each new meets its own delete)
-// forward to malloc/free and only count.
+// none. In its own program, since replacing the global operator new turns off the sanitizer's
+// allocation-mismatch checks for every test linked with it: under the sanitizer the count comes
+// from its allocation hook instead.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,10 +11,31 @@
 
 #include "tonvex/gameengine/GameEngine.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TONVEX_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TONVEX_ASAN 1
+#endif
+#endif
+
 namespace {
 thread_local long allocations = 0;
 }
 
+#ifdef TONVEX_ASAN
+#include <sanitizer/allocator_interface.h>
+
+namespace {
+void countMalloc(const volatile void*, std::size_t) {
+    ++allocations;
+}
+void ignoreFree(const volatile void*) {}
+// Before main, so the count covers the whole program like the replaced operators would.
+[[maybe_unused]] const int hooked =
+    __sanitizer_install_malloc_and_free_hooks(countMalloc, ignoreFree);
+}  // namespace
+#else
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -47,6 +69,7 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
 
