@@ -13,9 +13,6 @@
 namespace art {
 
 void registerSymbols() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     // Families register here as they are drawn.
     RobotArt::registerSymbols();
     rt::Library::registerSymbol(AimMarker::NAME, &AimMarker::make);

@@ -5,8 +5,8 @@
 namespace rt {
 
 namespace {
-std::map<std::string, Library::Factory, std::less<>>& symbols() {
-    static std::map<std::string, Library::Factory, std::less<>> s;
+Library::Table& symbols() {
+    static Library::Table s;
     return s;
 }
 }  // namespace
@@ -36,6 +36,14 @@ std::vector<std::string> Library::names() {
 
 void Library::unregisterSymbol(const std::string& name) {
     symbols().erase(name);
+}
+
+Library::Table Library::snapshot() {
+    return symbols();
+}
+
+void Library::restore(Table table) {
+    symbols() = std::move(table);
 }
 
 }  // namespace rt

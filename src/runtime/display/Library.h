@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,11 @@ public:
     // Every registered name, sorted.
     static std::vector<std::string> names();
     static void unregisterSymbol(const std::string& name);
+
+    // The whole table, and putting one back: tests undo what they registered.
+    using Table = std::map<std::string, Factory, std::less<>>;
+    static Table snapshot();
+    static void restore(Table table);
 };
 
 }  // namespace rt

@@ -33,8 +33,8 @@ std::minstd_rand& variantPicker() {
 
 }  // namespace
 
-std::map<std::string, SoundLibrary::Entry>& SoundLibrary::sounds() {
-    static std::map<std::string, Entry> s;
+SoundLibrary::Table& SoundLibrary::sounds() {
+    static Table s;
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/media/PcmBuffer.h"
@@ -49,7 +50,15 @@ private:
         std::vector<std::shared_ptr<const PcmBuffer>> variants;
         Pending pending;
     };
-    static std::map<std::string, Entry>& sounds();
+
+public:
+    // The whole table, and putting one back: tests undo what they registered.
+    using Table = std::map<std::string, Entry>;
+    static Table snapshot() { return sounds(); }
+    static void restore(Table table) { sounds() = std::move(table); }
+
+private:
+    static Table& sounds();
     static Entry* settle(const std::string& name);
 };
 

@@ -2,7 +2,7 @@
 
 namespace rt {
 
-std::map<std::string, std::any>& ClassRegistry::table() {
+ClassRegistry::Table& ClassRegistry::table() {
     static std::map<std::string, std::any> t;
     return t;
 }

@@ -49,8 +49,13 @@ public:
         return out;
     }
 
+    // The whole table, and putting one back: tests undo what they registered.
+    using Table = std::map<std::string, std::any>;
+    static Table snapshot() { return table(); }
+    static void restore(Table saved) { table() = std::move(saved); }
+
 private:
-    static std::map<std::string, std::any>& table();
+    static Table& table();
 };
 
 }  // namespace rt
