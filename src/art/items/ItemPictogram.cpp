@@ -176,14 +176,17 @@ void life(rt::Graphics& g) {
 }
 
 void kickShoes(rt::Graphics& g) {
-    // A boot kicking a bomb away.
-    bomb(g, 5.5, -2.5, 4.2);
+    // A kicking boot, toe up, and the bomb it sends flying.
+    bomb(g, 5.8, -3.2, 4.2);
     for (int i = 0; i < 3; ++i)
-        Style::stroke(g, {{0.5, -6.5 + i * 3.0}, {-1.5, -6 + i * 3.5}}, 0.9, 0xe8fbff);
-    poly(g, RED,
-         turned({{-5, -8}, {0, -8}, {0, 0}, {5.5, 1.5}, {7, 4}, {7, 7}, {-5, 7}}, -12, -1.5, 2));
-    poly(g, 0x3b3f4a, turned(rect(-5.2, 6, 12.4, 2.5), -12, -1.5, 2));
-    Style::stroke(g, {{-2.5, -4.5}, {0.5, -5}}, 1, Palette::WHITE);
+        Style::stroke(g, {{-0.5 - i * 0.6, -7.5 + i * 3.2}, {-3 - i * 0.6, -7 + i * 3.6}}, 0.9,
+                      0xe8fbff);
+    const Pts boot{{-8.5, -5}, {-3.5, -5}, {-3, 1}, {3, 1.5}, {6.5, 3.5}, {7, 6.5}, {-8.5, 6.5}};
+    poly(g, RED, turned(boot, -14, -1, 2.5));
+    poly(g, Palette::WHITE,
+         turned({{-3, 1}, {3, 1.5}, {6.5, 3.5}, {7, 6.5}, {1, 6.5}}, -14, -1, 2.5));
+    poly(g, 0x3b3f4a, turned(rect(-8.7, 6.3, 16, 2.4), -14, -1, 2.5));
+    Style::stroke(g, {{-7.5, -2.5}, {-4, -3.3}}, 1, Palette::WHITE);
 }
 
 void star(rt::Graphics& g, double cx, double cy, double r, Rgb fill) {
@@ -233,8 +236,10 @@ void shield(rt::Graphics& g) {
 
 void coin(rt::Graphics& g) {
     Style::ball(g, 0, 0, 9.5, 0xf4c430);
-    Style::ring(g, 0, 0, 7, 1.3, 0xe0a800);
-    star(g, 0, 0.4, 4.6, 0xffe066);
+    g.lineStyle(1.2, 0xc99700, 0.9);
+    g.drawCircle(0, 0, 6.8);
+    g.lineStyle();
+    star(g, 0, 0.4, 4.8, 0xffe066);
     sparkle(g, 6, -6.5, 2.4);
 }
 
@@ -248,14 +253,19 @@ void hammer(rt::Graphics& g) {
 
 void launcher(rt::Graphics& g) {
     // A rocket climbing to the upper right with its exhaust behind it.
-    const double turn = -45;
-    poly(g, 0xff8a1c, turned({{-9, 0}, {-5.5, -2.2}, {-5.5, 2.2}}, turn, -1, 1));
-    poly(g, RED, turned({{-5, -2.5}, {-8, -5.5}, {-2, -2.5}}, turn, -1, 1));
-    poly(g, RED, turned({{-5, 2.5}, {-8, 5.5}, {-2, 2.5}}, turn, -1, 1));
-    poly(g, 0xf1f3f5,
-         turned({{-5.5, -3}, {4, -3}, {6, -2}, {6, 2}, {4, 3}, {-5.5, 3}}, turn, -1, 1));
-    poly(g, RED, turned({{4, -3}, {6.5, -2}, {10, 0}, {6.5, 2}, {4, 3}}, turn, -1, 1));
-    Style::ball(g, 0.4, -0.6, 1.7, 0x48cae4);
+    auto at = [](const Pts& pts) {
+        Pts big;
+        for (const auto& p : pts) big.push_back({p.x * 1.3, p.y * 1.3});
+        return turned(big, -45, -0.5, 0.5);
+    };
+    poly(g, 0xff8a1c, at({{-9.5, 0}, {-5.5, -2.4}, {-5.5, 2.4}}));
+    poly(g, 0xffd23f, at({{-7.8, 0}, {-5.5, -1.2}, {-5.5, 1.2}}));
+    poly(g, RED, at({{-5, -2.5}, {-8, -5.8}, {-2, -2.5}}));
+    poly(g, RED, at({{-5, 2.5}, {-8, 5.8}, {-2, 2.5}}));
+    poly(g, 0xf1f3f5, at({{-5.5, -3}, {4, -3}, {5, -2}, {5, 2}, {4, 3}, {-5.5, 3}}));
+    poly(g, RED, at({{4, -3}, {6.5, -2}, {9.5, 0}, {6.5, 2}, {4, 3}}));
+    const Pts window = at({{0.5, 0}});
+    Style::ball(g, window[0].x, window[0].y, 2.1, 0x48cae4);
 }
 
 void gun(rt::Graphics& g, Rgb body, Rgb grip, Rgb trim, bool laser) {
@@ -363,23 +373,30 @@ void ninjaStars(rt::Graphics& g) {
 }
 
 void powerFist(rt::Graphics& g) {
-    // A boxing glove punching right: cuff, fist, thumb.
-    poly(g, Palette::WHITE, turned(rect(-10, -4.5, 5, 9), -8, 0, 1.5));
+    // A boxing glove punching right: laced cuff, the padded fist, the thumb along its top.
+    poly(g, Palette::WHITE, {{-10.5, -5}, {-5, -6}, {-5, 6.5}, {-10.5, 5.5}});
+    Style::stroke(g, {{-9.8, 0.2}, {-5.8, 0.2}}, 1.4, RED);
     ink(g, RED);
-    beginLit(g, RED, 1, -1, 8);
-    g.moveTo(-5.5, -5.5);
-    g.cubicCurveTo(-3, -10, 9, -10, 9.5, -1);
-    g.cubicCurveTo(10, 6, 3, 8.5, -5.5, 6.5);
-    g.lineTo(-5.5, -5.5);
+    beginLit(g, RED, 1, -2, 9);
+    g.moveTo(-5.5, -6.5);
+    g.cubicCurveTo(-3, -10.5, 8.5, -10.5, 10, -2);
+    g.cubicCurveTo(11, 5, 6, 8.5, -1, 8);
+    g.lineTo(-5.5, 7);
+    g.lineTo(-5.5, -6.5);
     g.endFill();
+    // the thumb, folded over the front of the fist
     ink(g, RED);
-    beginLit(g, RED, 0, 4, 4);
-    g.moveTo(-4, 1);
-    g.cubicCurveTo(0, -0.5, 4.5, 0.5, 4.5, 3);
-    g.cubicCurveTo(4.5, 5.5, -1, 5.8, -4, 4.5);
+    beginLit(g, RED, -1, -4, 5);
+    g.moveTo(-5, -4);
+    g.cubicCurveTo(-3, -7.5, 3, -7, 4, -3.5);
+    g.cubicCurveTo(4.5, -1.5, 2, -0.5, -1, -1.5);
+    g.cubicCurveTo(-3, -2, -4.5, -2.5, -5, -4);
     g.endFill();
+    g.lineStyle(1, Palette::darker(RED, 0.45), 0.9);
+    g.moveTo(2, 2.5);
+    g.curveTo(6, 2, 8.5, -0.5);
     g.lineStyle();
-    glint(g, -1.5, -7.5, 6, 2.6, 0.55);
+    glint(g, -0.5, -9, 6, 2.2, 0.55);
 }
 
 void motorcycle(rt::Graphics& g) {
@@ -424,25 +441,41 @@ void frog(rt::Graphics& g) {
 }
 
 void dragon(rt::Graphics& g) {
+    // A dragon's head seen from the side, breathing a puff of fire, its wing behind.
     constexpr Rgb DRAGON = 0x52b788, WING = 0x9d4edd, HORN = 0xfff1d6;
-    poly(g, WING, {{-4, -2}, {-10, -9}, {-9.5, -3}, {-10.5, 2}, {-5, 2}});
-    poly(g, WING, {{4, -2}, {10, -9}, {9.5, -3}, {10.5, 2}, {5, 2}});
-    poly(g, HORN, {{-4.5, -5}, {-6.5, -10}, {-2, -6.5}});
-    poly(g, HORN, {{4.5, -5}, {6.5, -10}, {2, -6.5}});
-    Style::oval(g, 0, 0, 7, 6.5, DRAGON);
-    Style::oval(g, 0, 5, 5, 3.6, 0xb7e4c7);
-    for (double x : {-2.8, 2.8}) {
-        Style::ball(g, x, -1.5, 1.9, Palette::WHITE);
-        g.beginFill(0x1b1b1b);
-        g.drawEllipse(x - 0.5, -2.6, 1.1, 2.2);
-        g.endFill();
-    }
-    g.beginFill(0x2d6a4f);
-    g.drawCircle(-1.5, 4.6, 0.6);
-    g.drawCircle(1.5, 4.6, 0.6);
+    poly(g, WING, {{-3, -1}, {-9.5, -9.5}, {-8.5, -4.5}, {-10.5, -1}, {-8, 3}});
+    poly(g, HORN, {{-3.5, -5.5}, {-7.5, -10}, {-1, -7}});
+    for (int i = 0; i < 3; ++i)
+        poly(g, 0x2d9f6f,
+             {{-9 + i * 2.5, 3.5 - i * 3.2},
+              {-11.5 + i * 2.5, 2.5 - i * 3.2},
+              {-8.5 + i * 2.5, 1 - i * 3.2}});
+    ink(g, DRAGON);
+    beginLit(g, DRAGON, -1, -1, 8);
+    g.moveTo(-7, 7);
+    g.cubicCurveTo(-9, -1, -6, -7, 0, -7);
+    g.cubicCurveTo(3, -7, 4, -4, 5, -3);
+    g.lineTo(8.5, -2.5);
+    g.cubicCurveTo(10, -2, 10, 2.5, 8, 3);
+    g.lineTo(1, 4);
+    g.cubicCurveTo(0, 6, -3, 8, -7, 7);
     g.endFill();
-    // a puff of fire from the snout
-    flame(g, 7.5, 9.5, 0.28, 0xff8a1c, true);
+    g.lineStyle();
+    g.beginFill(0xb7e4c7);
+    g.drawEllipse(-5.5, 3, 6, 3.2);
+    g.endFill();
+    Style::ball(g, -0.5, -3.5, 2.2, Palette::WHITE);
+    g.beginFill(0x1b1b1b);
+    g.drawEllipse(0, -4.8, 1.2, 2.6);
+    g.endFill();
+    g.beginFill(0x2d6a4f);
+    g.drawCircle(7.5, -1.2, 0.7);
+    g.endFill();
+    g.lineStyle(1, 0x2d6a4f);
+    g.moveTo(1.5, 1.5);
+    g.lineTo(8, 1);
+    g.lineStyle();
+    flame(g, 9.8, 8.6, 0.3, 0xff8a1c, true);
 }
 
 }  // namespace

@@ -51,9 +51,6 @@ void paintBadge(rt::Graphics& g) {
     g.beginFill(Palette::lighter(rim, 0.8));
     g.drawCircle(PICTURE_X, PICTURE_Y, 6);
     g.endFill();
-    // the "x" of "x 2"
-    Style::stroke(g, {{16.4, 28.6}, {19.4, 31.6}}, 1.2, 0xffd166);
-    Style::stroke(g, {{19.4, 28.6}, {16.4, 31.6}}, 1.2, 0xffd166);
 }
 
 std::shared_ptr<const rt::Timeline> weaponTimeline() {
@@ -71,11 +68,11 @@ rt::ChildFactory timesText() {
     return rt::ChildFactory(rt::ChildFactory::Fn([] {
         auto text = std::make_shared<rt::TextField>();
         text->setSelectable(false);
-        text->setDefaultTextFormat(rt::TextFormat(rt::TextFormat::kCaptionFont, 12, Palette::WHITE,
+        text->setDefaultTextFormat(rt::TextFormat(rt::TextFormat::kCaptionFont, 13, Palette::WHITE,
                                                   true, std::nullopt, std::nullopt,
                                                   rt::TextFormatAlign::Center));
-        text->setWidth(10);
-        text->setHeight(17);
+        text->setWidth(13);
+        text->setHeight(18);
         text->setText("2");
         text->setFilters({std::make_shared<rt::GlowFilter>(0x000000, 0.8, 2, 2, 2)});
         return text;
@@ -88,7 +85,7 @@ std::shared_ptr<const rt::Timeline> timeline() {
     tl->place(1, SymbolKit::placed("showWeaponMc", SymbolKit::clipOf(weaponTimeline()), 1,
                                    rt::Matrix::translation(PICTURE_X, PICTURE_Y)));
     tl->place(
-        1, SymbolKit::placed("timesNum", timesText(), 2, rt::Matrix::translation(19.2, TOP - 1.5)));
+        1, SymbolKit::placed("timesNum", timesText(), 2, rt::Matrix::translation(15.5, TOP - 2)));
     tl->action(1, rt::Timeline::FrameAction::stop());
     return tl;
 }
