@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlRuntime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/SharedObject.h"
+#include "runtime/system/AppIdentity.h"
 #include "runtime/system/ClassRegistry.h"
 #include "runtime/system/Log.h"
 #include "runtime/text/TextField.h"
@@ -129,6 +130,7 @@ int runWindow(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    rt::AppIdentity::set({"tonvex", "Tonvex/1.0"});
     Options options;
     if (auto exitCode = parseOptions(argc, argv, options)) return *exitCode;
     try {

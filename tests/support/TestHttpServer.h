@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -53,6 +54,12 @@ public:
                body;
     }
 
+    // The request line and headers of the last request received.
+    std::string lastRequest() const {
+        std::lock_guard lock(requestMutex_);
+        return lastRequest_;
+    }
+
     // A port on 127.0.0.1 where nothing listens.
     static int refusedPort() {
         int s = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -86,6 +93,10 @@ private:
                 if (n <= 0) break;
                 request.append(buf, static_cast<std::size_t>(n));
             }
+            {
+                std::lock_guard lock(requestMutex_);
+                lastRequest_ = request;
+            }
             std::size_t start = request.find(' ') + 1;
             std::string path = request.substr(start, request.find(' ', start) - start);
             std::string out = handler_(path);
@@ -103,6 +114,8 @@ private:
     }
 
     Handler handler_;
+    mutable std::mutex requestMutex_;
+    std::string lastRequest_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/net/WebUrl.h"
+#include "runtime/system/AppIdentity.h"
 #include "runtime/system/MainLoop.h"
 
 namespace rt {
@@ -72,7 +73,8 @@ HttpResult CurlTransport::perform(const std::string& url, const Options& options
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeout, 10000L));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tonvex/1.0");
+    if (!transfer.userAgent.empty())
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, transfer.userAgent.c_str());
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
@@ -104,6 +106,7 @@ HttpTransport::RequestId CurlTransport::get(const std::string& url, const Option
     RequestId id = next_++;
     auto transfer = std::make_shared<Transfer>();
     transfer->done = std::move(done);
+    transfer->userAgent = AppIdentity::current().userAgent;
     std::thread thread([url, options, transfer] {
         HttpResult result = perform(url, options, *transfer);
         // The transfer object, not the transport, carries the answer: the transport may be gone.

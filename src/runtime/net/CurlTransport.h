@@ -26,7 +26,8 @@ private:
     struct Transfer {
         std::atomic<bool> cancelled{false};
         std::atomic<bool> finished{false};
-        Done done;  // touched on the main thread only
+        Done done;              // touched on the main thread only
+        std::string userAgent;  // read on the main thread when the transfer starts
     };
     struct Worker {
         std::thread thread;

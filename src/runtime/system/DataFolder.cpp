@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/system/AppIdentity.h"
 #include "runtime/system/Log.h"
 
 namespace rt {
@@ -19,10 +20,12 @@ std::string& overridePath() {
 
 std::string DataFolder::path() {
     if (!overridePath().empty()) return overridePath();
+    const std::string& name = AppIdentity::current().dataFolderName;
+    if (name.empty()) return "";
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/tonvex";
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/" + name;
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::string(home) + "/.local/share/tonvex";
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/" + name;
     return "";
 }
 
@@ -32,7 +35,7 @@ void DataFolder::setPath(const std::string& folder) {
 
 bool DataFolder::ensure(const std::string& folder) {
     if (folder.empty() || folder[0] != '/') {
-        Log::write("data folder unknown: no home folder");
+        Log::write("data folder unknown: no home folder or no application name");
         return false;
     }
     std::string partial;

@@ -3,11 +3,12 @@
 
 namespace rt {
 
-// The per-user folder for save files and the local stand-ins' records:
-// $XDG_DATA_HOME/tonvex, or ~/.local/share/tonvex when that is unset or not absolute.
+// The per-user folder for save files and the local stand-ins' records: $XDG_DATA_HOME/NAME, or
+// ~/.local/share/NAME when that is unset or not absolute, NAME being the application's
+// AppIdentity::dataFolderName.
 class DataFolder {
 public:
-    // "" when no home folder can be found.
+    // "" when no home folder can be found or the application gave no name.
     static std::string path();
     // Replaces the folder (tests, portable installs); "" goes back to the default.
     static void setPath(const std::string& folder);
