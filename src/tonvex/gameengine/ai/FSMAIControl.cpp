@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tonvex/TonvexConst.h"
 #include "tonvex/bombs/Bomb.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/ai/Action.h"
@@ -151,10 +152,17 @@ void FSMAIControl::updatePerceptions() {
 
     const int rings = std::min(findRange - 1, MAX_SCAN_RINGS);
     for (int r = 1; r <= rings; ++r) {
-        for (int dx = r; dx >= -r; --dx) {
-            for (int dy = r; dy >= -r; --dy) {
+        // Offsets off the board are skipped, so each ring walks only its square's part on the
+        // board, in the same order.
+        const int dxFrom = std::min(r, TonvexConst::MAP_WIDTH - 1 - ox);
+        const int dxTo = std::max(-r, -ox);
+        const int dyFrom = std::min(r, TonvexConst::MAP_HEIGHT - 1 - oy);
+        const int dyTo = std::max(-r, -oy);
+        bool columnCut = false;
+        for (int dx = dxFrom; dx >= dxTo; --dx) {
+            for (int dy = dyFrom; dy >= dyTo; --dy) {
                 const int x = ox + dx, y = oy + dy;
-                if (Map::isOutofScene(x, y) || seen(x, y)) continue;
+                if (seen(x, y)) continue;
                 mark(x, y);
                 if (auto bomb = board->getBomb(x, y)) {
                     danger.push_back({x, y});
@@ -168,6 +176,7 @@ void FSMAIControl::updatePerceptions() {
                     if (box->isExist) {
                         boxes.push_back({x, y});
                         // The rest of this column waits for the next ring.
+                        columnCut = true;
                         break;
                     }
                 } else {
@@ -177,6 +186,11 @@ void FSMAIControl::updatePerceptions() {
                 }
             }
         }
+        // A ring over the whole board that cut no column has examined every cell: the rings
+        // after it would find nothing new.
+        const bool wholeBoard = dxFrom == TonvexConst::MAP_WIDTH - 1 - ox && dxTo == -ox &&
+                                dyFrom == TonvexConst::MAP_HEIGHT - 1 - oy && dyTo == -oy;
+        if (wholeBoard && !columnCut) break;
     }
     danger.insert(danger.end(), dangerArrAttack.begin(), dangerArrAttack.end());
     dangerArrAttack.clear();
