@@ -8,6 +8,8 @@
 #include "art/items/WeaponCounterArt.h"
 #include "art/robots/RobotArt.h"
 #include "art/symbols/AimMarker.h"
+#include "art/world/HazardArt.h"
+#include "art/world/WorldArt.h"
 #include "runtime/display/Library.h"
 
 namespace art {
@@ -22,6 +24,8 @@ void registerSymbols() {
     ItemIconArt::registerSymbols();
     WeaponCounterArt::registerSymbols();
     BlockArt::registerSymbols();
+    WorldArt::registerSymbols();
+    HazardArt::registerSymbols();
 }
 
 }  // namespace art

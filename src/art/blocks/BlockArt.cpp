@@ -1,8 +1,8 @@
 #include "art/blocks/BlockArt.h"
 
 #include "art/blocks/BoxPainter.h"
-#include "art/blocks/WallPainter.h"
 #include "art/style/SymbolKit.h"
+#include "art/world/BlockFrames.h"
 
 namespace art {
 
@@ -56,24 +56,21 @@ std::shared_ptr<const rt::Timeline> timeline() {
     auto tl = std::make_shared<rt::Timeline>(BlockArt::FRAMES);
     for (int frame = 1; frame <= BlockArt::FRAMES; ++frame) {
         const BlockArt::Picture p = BlockArt::pictureOn(frame);
-        SymbolKit::Paint paint;
         switch (p.kind) {
-            case Kind::Wall:
-                paint = [p](rt::Graphics& g) { WallPainter::paintWall(g, p.world, p.variant); };
-                break;
             case Kind::Box:
-                paint = [p](rt::Graphics& g) { BoxPainter::paint(g, p.world, p.variant); };
+                tl->place(frame, SymbolKit::placed("", SymbolKit::drawn([p](rt::Graphics& g) {
+                                                       BoxPainter::paint(g, p.world, p.variant);
+                                                   }),
+                                                   0));
                 break;
+            case Kind::Wall:
             case Kind::Centre:
-                paint = [p](rt::Graphics& g) { WallPainter::paintCentre(g, p.world); };
-                break;
             case Kind::Conveyor:
-                paint = [p](rt::Graphics& g) { WallPainter::paintConveyor(g, p.variant); };
+                tl->place(frame, SymbolKit::placed("", BlockFrames::art(frame), 0));
                 break;
             case Kind::Empty:
-                continue;
+                break;
         }
-        tl->place(frame, SymbolKit::placed("", SymbolKit::drawn(paint), 0));
     }
     tl->action(1, rt::Timeline::FrameAction::stop());
     return tl;

@@ -9,7 +9,7 @@ namespace art {
 // top-left; each instance is stopped on one frame. Each world owns 24 frames from its first
 // frame: its wall variants first, then its breakable boxes, its centre block on the 24th; the
 // court's conveyors take frames 61 to 64 (left, up, right, down). BoxPainter draws the boxes,
-// WallPainter the walls, centre blocks and conveyors; frames no world uses stay empty.
+// BlockFrames the walls, centre blocks and conveyors; frames no world uses stay empty.
 class BlockArt {
 public:
     static constexpr const char* NAME = "_brick2";
