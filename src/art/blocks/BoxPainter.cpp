@@ -95,7 +95,7 @@ void barrel(rt::Graphics& g, Rgb wood) {
 
 // A gift box with a lid, a ribbon crossing it and a bow on top.
 void gift(rt::Graphics& g, Rgb box, Rgb ribbon, bool tall) {
-    const double top = tall ? 8 : 11, x = tall ? 6 : 4, w = tall ? 18 : 22;
+    const double top = tall ? 6 : 9, x = tall ? 5 : 3, w = tall ? 20 : 24;
     ink(g, box);
     vertical(g, box, top, 28 - top);
     g.drawRoundRect(x, top + 3, w, 25 - top, 2.5);
@@ -215,11 +215,6 @@ void urn(rt::Graphics& g, Rgb clay, Rgb band, int shape) {
     }
     const double neck = shape == 0 ? 4.5 : 6.5;
     const double shoulder = shape == 1 ? 12 : 9;
-    if (shape == 0) {
-        for (double side : {-1.0, 1.0})
-            Style::stroke(g, {{15 + side * 4.5, 7}, {15 + side * 9, 8}, {15 + side * 8.5, 13}}, 1.6,
-                          clay);
-    }
     ink(g, clay);
     vertical(g, clay, 4, 24);
     g.moveTo(15 - neck, 4);
@@ -231,6 +226,12 @@ void urn(rt::Graphics& g, Rgb clay, Rgb band, int shape) {
     g.lineTo(15 - neck, 4);
     g.endFill();
     g.lineStyle();
+    if (shape == 0) {
+        // the amphora's two handles, from the neck out to the shoulders
+        for (double side : {-1.0, 1.0})
+            Style::stroke(g, {{15 + side * 4.5, 6}, {15 + side * 10, 6.5}, {15 + side * 10, 12}},
+                          1.8, clay);
+    }
     // a painted band with marks in the accent colour
     g.beginFill(band);
     g.drawRect(5, 16.5, 20, 3.2);

@@ -109,7 +109,7 @@ std::shared_ptr<const rt::Timeline> timeline() {
         tl->place(frame, SymbolKit::placed("body", body, 0,
                                            SymbolKit::scaledAbout(swell, swell, CX, 28), glow));
         const double left = 1 - 0.7 * burnt;
-        const double sparkSize = 0.8 + 0.35 * beat + 0.15 * burnt;
+        const double sparkSize = 0.95 + 0.35 * beat + 0.2 * burnt;
         tl->place(frame, SymbolKit::placed("", SymbolKit::drawn([=](rt::Graphics& g) {
                                                const rt::Point tip = paintFuse(g, left);
                                                paintSpark(g, tip, frame * 0.7, sparkSize, frame);

@@ -31,19 +31,22 @@ constexpr std::array<Layer, 4> LAYERS{{{0xe2331a, 11.5, 2.6, 0.0},
 // The outline is stroked twice as wide as it shows: the fills laid over it hide its inner half.
 constexpr double EDGE_WIDTH = 3;
 
-// One moment of the burn: how wide the flame stands, how far its tongues have run, how opaque.
+// One moment of the burn: how wide the flame stands, how far its tongues have run, how many of
+// its layers still burn (a dying flame loses its white heat first), all drawn opaque so the
+// layers never show through one another.
 struct Moment {
     double width;
     double phase;
-    double alpha;
+    std::size_t layers;
+    double alpha = 1;
 };
 
 Moment momentOf(int frame) {
     static constexpr std::array<double, FlameArt::BURN_FRAMES> WIDTH{
         0.6, 0.9,  1.08, 1.0,  0.96, 1.02, 0.97, 1.03, 0.98,
         1.0, 0.96, 0.92, 0.84, 0.72, 0.58, 0.44, 0.3};
-    const double alpha = frame < 13 ? 1.0 : 1.0 - (frame - 12) * 0.11;
-    return {WIDTH[static_cast<std::size_t>(frame - 1)], frame * 1.25, alpha};
+    const std::size_t layers = frame < 15 ? 4 : frame < 16 ? 3 : 2;
+    return {WIDTH[static_cast<std::size_t>(frame - 1)], frame * 1.25, layers};
 }
 
 // The distance of one side of a flame from its axis, `s` pixels out from the blast's centre.
@@ -127,7 +130,7 @@ void embers(rt::Graphics& g, const Moment& m, int seed) {
 // A piece of an arm pointing right, from x = 0 to the cell's far edge (or its rounded tip for
 // an end piece). The sides are stroked, the cut ends are not, so pieces join without seams.
 void paintArm(rt::Graphics& g, const Moment& m, bool end) {
-    for (std::size_t li = 0; li < LAYERS.size(); ++li) {
+    for (std::size_t li = 0; li < m.layers; ++li) {
         // Pieces overlap where they meet: the nearer piece lies under the farther one and runs
         // on under it; the farther one starts its inner layers a little further back, so every
         // cut edge lies on the same colour and no seam shows.
@@ -163,7 +166,7 @@ Outline ball(const Layer& layer, const Moment& m, double radius) {
 
 // The centre: a fireball over the four arm stubs, whose open ends meet the arms.
 void paintCentre(rt::Graphics& g, const Moment& m) {
-    for (std::size_t li = 0; li < LAYERS.size(); ++li) {
+    for (std::size_t li = 0; li < m.layers; ++li) {
         const Layer& layer = LAYERS[li];
         // The centre lies over the arms' first pieces: its inner layers reach furthest.
         const Band stub = band(layer, m, MID, CELL + 0.5 + 0.5 * static_cast<double>(li), 0, 0);
@@ -181,6 +184,7 @@ void paintCentre(rt::Graphics& g, const Moment& m) {
         fill(g, round, layer.colour, m.alpha);
     }
     // The white-hot heart of the blast.
+    if (m.layers < LAYERS.size()) return;
     g.beginFill(Palette::WHITE, 0.9 * m.alpha);
     g.drawCircle(MID, MID, 3.8 * m.width);
     g.endFill();
