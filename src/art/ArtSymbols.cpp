@@ -6,6 +6,7 @@
 #include "art/bombs/FlameArt.h"
 #include "art/items/ItemIconArt.h"
 #include "art/items/WeaponCounterArt.h"
+#include "art/layouts/LayoutArt.h"
 #include "art/robots/RobotArt.h"
 #include "art/symbols/AimMarker.h"
 #include "art/world/HazardArt.h"
@@ -17,6 +18,7 @@ namespace art {
 void registerSymbols() {
     // Families register here as they are drawn.
     RobotArt::registerSymbols();
+    LayoutArt::registerSymbols();
     rt::Library::registerSymbol(AimMarker::NAME, &AimMarker::make);
     BombArt::registerSymbols();
     FlameArt::registerSymbols();

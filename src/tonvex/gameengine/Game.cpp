@@ -70,6 +70,10 @@ void Game::displayReInit() {
     }
 }
 
+void Game::mapLoadComplete() {
+    mapLoaded = true;
+}
+
 const std::vector<std::string>& Game::aiItemClasses(const std::string& difficulty) {
     static const std::map<std::string, std::vector<std::string>> table = {
         {"easy", {"CoinProp"}},

@@ -70,6 +70,8 @@ public:
     rt::SpritePtr bgContainer;
     rt::SpritePtr floorContainer;
     bool gameOver = false;
+    // The current level's layout is built.
+    bool mapLoaded = false;
 
     // The display sprite of a board row; null for a row outside 0 to 14 or before the layers
     // exist. Each holds five layers as children 0 to 4: floor tiles and hazards, blocks, bombs,
@@ -86,6 +88,9 @@ public:
     // The board container of a level: background, floor layer and the fifteen row sprites,
     // inserted at the bottom of stageContainer when there is one.
     void displayReInit();
+
+    // Called by the map builder when the last row stands.
+    virtual void mapLoadComplete();
 
     // Item classes a computer player may go for, by difficulty.
     static const std::vector<std::string>& aiItemClasses(const std::string& difficulty);

@@ -5,6 +5,7 @@
 
 #include "tonvex/GameModel.h"
 #include "tonvex/TonvexConst.h"
+#include "tonvex/commands/map/SlideTableCommand.h"
 #include "tonvex/gameengine/AbstractPlayer.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
@@ -107,6 +108,7 @@ void AbstractRobot::initEngine() {
     engineArr_ = std::make_shared<CommandChain>();
     inEngineArr_ = std::make_shared<CommandChain>();
     mainEngineArr_ = std::make_shared<CommandChain>();
+    mainEngineArr_->addCommand(std::make_shared<SlideTableCommand>(sharedFrom(this)));
     initPositionChangeEngine();
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+class Shape;
+class Sprite;
+}  // namespace rt
+
+namespace art {
+
+// The eighteen world layouts "<World>Stage<n>", each drawn as a 17 x 15 text grid in this
+// folder (<World>Stage<n>.txt, carried in the program). A layout symbol is a sprite holding
+// "editorGridMc" with one cell sprite "grad_<x>_<y>" per cell, whose only child is named by the
+// cell's marker. One character per cell:
+//
+//   #  wall, random variant ("fixedProp_r")      1-5  wall of that variant ("fixedProp_<n>")
+//   +  maybe a box ("unfixedProp_r")              .    open floor
+//   C  "centerProp"                               H    hidden blocker ("holdProp")
+//   < ^ > v  conveyor ("slidePlat_left" ...)      L    lava vent ("lavaOrgan")
+//   a b  quicksand pit of colour 1 or 2 ("quickSand_1", "quickSand_2")
+class LayoutArt {
+public:
+    static constexpr int WIDTH = 17;
+    static constexpr int HEIGHT = 15;
+    static const std::array<const char*, 6>& worlds();
+
+    // The marker a grid character stands for; empty for a character that is none.
+    static std::string markerOf(char code);
+    // The rows of a layout's grid; throws for a missing or malformed grid.
+    static std::vector<std::string> grid(const std::string& symbol);
+    static std::shared_ptr<rt::Sprite> make(const std::string& symbol);
+
+    using MarkerAt = std::function<std::string(int x, int y)>;
+    using GlyphAt = std::function<std::shared_ptr<rt::Shape>(int x, int y)>;
+    // A layout sprite with the given marker on every cell, and a picture under each marker
+    // when `glyphAt` is given.
+    static std::shared_ptr<rt::Sprite> build(const MarkerAt& markerAt, const GlyphAt& glyphAt = {});
+    static void registerSymbols();
+
+    LayoutArt() = delete;
+};
+
+}  // namespace art

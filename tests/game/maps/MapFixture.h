@@ -1,0 +1,69 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "runtime/system/ClassRegistry.h"
+#include "support/HeadlessFixture.h"
+#include "tonvex/gameengine/Game.h"
+#include "tonvex/items/AbstractItem.h"
+#include "tonvex/maps/Map.h"
+#include "tonvex/utils/XmlManager.h"
+
+namespace maptest {
+
+// A run that notes when its layout is complete, and what stood on the start cells then.
+class RecordingGame : public tonvex::Game {
+public:
+    void mapLoadComplete() override {
+        Game::mapLoadComplete();
+        ++completions;
+        shieldsAtCompletion = 0;
+        for (auto [x, y] : {std::pair{1, 1}, {15, 1}, {1, 13}, {15, 13}})
+            shieldsAtCompletion += map && map->getProp(x, y) ? 1 : 0;
+    }
+    int completions = 0;
+    int shieldsAtCompletion = 0;
+};
+
+// An item kind standing in for the shield: it lies on the cell it is made for.
+class StandInItem : public tonvex::AbstractItem {
+public:
+    using AbstractItem::AbstractItem;
+    static std::shared_ptr<rt::Object> make(std::shared_ptr<tonvex::Game> game, int x, int y) {
+        auto item = std::make_shared<StandInItem>(game);
+        game->map->addItem(std::static_pointer_cast<tonvex::AbstractItem>(item), x, y);
+        return item;
+    }
+};
+
+// A level's board with its display rows and a stopped scheduler, the game data read.
+class MapLevel : public HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        std::make_shared<tonvex::XmlManager>(false)->setGameData();
+        if (!rt::ClassRegistry::has("ShieldProp"))
+            rt::ClassRegistry::registerClass<std::shared_ptr<tonvex::Game>, int, int>(
+                "ShieldProp", &StandInItem::make);
+        game = std::make_shared<RecordingGame>();
+        game->stage = runtime().stagePtr();
+        game->stageContainer = std::make_shared<rt::Sprite>();
+        stage().addChild(game->stageContainer);
+        game->map = std::make_shared<tonvex::Map>(game);
+        game->displayReInit();
+        game->gameEngine = std::make_shared<tonvex::GameEngine>();
+    }
+    void TearDown() override {
+        game->gameEngine->dispose();
+        game->map->dispose();
+        game.reset();
+        HeadlessFixture::TearDown();
+    }
+    tonvex::Map& map() { return *game->map; }
+
+    std::shared_ptr<RecordingGame> game;
+};
+
+}  // namespace maptest
