@@ -1,5 +1,12 @@
-# Writes OUT: a C++ file holding every file of FILES as a byte array, looked up by file name.
-set(body "// Generated from data/; do not edit.\n#include \"framework/EmbeddedData.h\"\n#include <array>\n#include <cstring>\n\nnamespace {\n")
+# Writes OUT: a C++ file holding every file of FILES as a byte array, looked up by file name
+# through FUNCTION (declared in HEADER; by default the data folder's embeddedFile).
+if(NOT HEADER)
+    set(HEADER "framework/EmbeddedData.h")
+endif()
+if(NOT FUNCTION)
+    set(FUNCTION "embeddedFile")
+endif()
+set(body "// Generated; do not edit.\n#include \"${HEADER}\"\n#include <array>\n#include <cstring>\n\nnamespace {\n")
 set(table "")
 set(i 0)
 foreach(f ${FILES})
@@ -14,7 +21,7 @@ foreach(f ${FILES})
 endforeach()
 string(APPEND body "struct Entry { const char* name; const unsigned char* data; std::size_t size; };\n")
 string(APPEND body "const Entry entries[] = {\n${table}    {nullptr, nullptr, 0}};\n}  // namespace\n\n")
-string(APPEND body "std::optional<std::string_view> embeddedFile(std::string_view name) {\n")
+string(APPEND body "std::optional<std::string_view> ${FUNCTION}(std::string_view name) {\n")
 string(APPEND body "    for (const Entry* e = entries; e->name; ++e)\n")
 string(APPEND body "        if (name == e->name) return std::string_view(reinterpret_cast<const char*>(e->data), e->size);\n")
 string(APPEND body "    return std::nullopt;\n}\n")

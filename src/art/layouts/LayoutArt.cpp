@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "framework/EmbeddedData.h"
+#include "art/layouts/LayoutGrids.h"
 #include "runtime/display/Library.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -136,7 +136,7 @@ std::shared_ptr<rt::Shape> glyph(char code) {
 }  // namespace
 
 std::vector<std::string> LayoutArt::grid(const std::string& symbol) {
-    auto text = embeddedFile(symbol + ".txt");
+    auto text = layoutGridFile(symbol + ".txt");
     if (!text) throw std::runtime_error("no layout grid for " + symbol);
     std::vector<std::string> rows;
     std::size_t start = 0;
