@@ -97,8 +97,10 @@ void renderFrames(benchmark::State& state, bool rows, bool robots = false) {
     double scale = static_cast<double>(state.range(0));
     BusyStage scene(rows, robots);
     int w = static_cast<int>(700 * scale), h = static_cast<int>(510 * scale);
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(target);
+    rt::CairoSurface targetSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    rt::CairoContext context(cairo_create(targetSurface.get()));
+    cairo_surface_t* target = targetSurface.get();
+    cairo_t* cr = context.get();
     rt::Renderer renderer;
     rt::Matrix base = rt::Matrix::scaling(scale, scale);
     auto frame = [&] {
@@ -117,8 +119,6 @@ void renderFrames(benchmark::State& state, bool rows, bool robots = false) {
     state.counters["blits"] = renderer.stats().blits;
     state.counters["builds"] = renderer.stats().builds;
     state.counters["cacheMB"] = static_cast<double>(renderer.cacheBytes()) / (1 << 20);
-    cairo_destroy(cr);
-    cairo_surface_destroy(target);
 }
 
 void BM_RenderBusyStage(benchmark::State& state) {

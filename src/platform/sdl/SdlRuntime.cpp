@@ -9,6 +9,7 @@
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/CairoHandles.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/SoundMixer.h"
@@ -116,11 +117,12 @@ void SdlRuntime::drawStage() {
     } else {
         frame_->fillRect(frame_->rect(), 0xFFFFFFFF);
     }
-    cairo_t* cr = cairo_create(frame_->surface());
-    rt::guarded("render", [&] {
-        renderer_->render(*stage_, cr, rt::Matrix::scaling(box.scale(), box.scale()));
-    });
-    cairo_destroy(cr);
+    {
+        rt::CairoContext cr(cairo_create(frame_->surface()));
+        rt::guarded("render", [&] {
+            renderer_->render(*stage_, cr.get(), rt::Matrix::scaling(box.scale(), box.scale()));
+        });
+    }
     cairo_surface_flush(frame_->surface());
     frame_->markChanged();
     window_->draw(

@@ -38,11 +38,10 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     if (width < 1 || height < 1 || width > 8191 || height > 8191)
         throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + " x " +
                                     std::to_string(height));
-    surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
-                                          width, height);
-    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface_);
-        surface_ = nullptr;
+    surface_.reset(cairo_image_surface_create(
+        transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height));
+    if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) {
+        surface_.reset();
         throw std::runtime_error("BitmapData: cannot allocate the pixels");
     }
     fillRect(rect(), fillColor);
@@ -54,8 +53,7 @@ BitmapData::~BitmapData() {
 
 void BitmapData::dispose() {
     if (!surface_) return;
-    cairo_surface_destroy(surface_);
-    surface_ = nullptr;
+    surface_.reset();
     markChanged();
 }
 
@@ -65,17 +63,17 @@ void BitmapData::markChanged() {
 
 cairo_surface_t* BitmapData::live(const char* call) const {
     if (!surface_) throw std::runtime_error(std::string("BitmapData.") + call + ": disposed");
-    return surface_;
+    return surface_.get();
 }
 
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
-    cairo_t* cr = cairo_create(live("fillRect"));
+    CairoContext context(cairo_create(live("fillRect")));
+    cairo_t* cr = context.get();
     double x0 = std::round(r.x), y0 = std::round(r.y);
     cairo_rectangle(cr, x0, y0, std::round(r.right()) - x0, std::round(r.bottom()) - y0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     setSourceArgb(cr, transparent_ ? argb : (argb | 0xFF000000u));
     cairo_fill(cr);
-    cairo_destroy(cr);
     markChanged();
 }
 
@@ -103,9 +101,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix,
                       const std::optional<ColorTransform>& colorTransform,
                       const std::optional<Rectangle>& clipRect, bool smoothing) {
-    // Owned so that an exception from the source's drawing frees it.
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(live("draw")),
-                                                          cairo_destroy);
+    CairoContext cr(cairo_create(live("draw")));
     if (clipRect) {
         cairo_rectangle(cr.get(), clipRect->x, clipRect->y, clipRect->width, clipRect->height);
         cairo_clip(cr.get());
@@ -119,7 +115,8 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix,
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect,
                             const Point& destPoint, bool mergeAlpha) {
     cairo_surface_t* src = source.live("copyPixels");
-    cairo_t* cr = cairo_create(live("copyPixels"));
+    CairoContext context(cairo_create(live("copyPixels")));
+    cairo_t* cr = context.get();
     double sx = std::round(sourceRect.x), sy = std::round(sourceRect.y);
     double dx = std::round(destPoint.x), dy = std::round(destPoint.y);
     Rectangle part = Rectangle(sx, sy, std::round(sourceRect.width), std::round(sourceRect.height))
@@ -130,7 +127,6 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
         cairo_rectangle(cr, dx + part.x - sx, dy + part.y - sy, part.width, part.height);
         cairo_fill(cr);
     }
-    cairo_destroy(cr);
     markChanged();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/CairoHandles.h"
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
 #include "runtime/geom/Point.h"
@@ -63,7 +64,7 @@ public:
     void writePNG(const std::string& path) const;
 
     // The pixels for drawing (null once disposed). Call markChanged() after writing to them.
-    cairo_surface_t* surface() const { return surface_; }
+    cairo_surface_t* surface() const { return surface_.get(); }
     void markChanged();
     // Changes with every change to the pixels; unique across all bitmaps.
     std::uint64_t version() const { return version_; }
@@ -73,7 +74,7 @@ private:
 
     int width_, height_;
     bool transparent_;
-    cairo_surface_t* surface_ = nullptr;
+    CairoSurface surface_;
     std::uint64_t version_;
 };
 

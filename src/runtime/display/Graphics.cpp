@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "runtime/display/CairoHandles.h"
 #include "runtime/display/ContentStamp.h"
 
 namespace rt {
@@ -14,26 +16,18 @@ class ScratchContext {
 public:
     ScratchContext()
         : surface_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)),
-          cr_(cairo_create(surface_)) {}
-    ~ScratchContext() {
-        cairo_destroy(cr_);
-        cairo_surface_destroy(surface_);
-    }
-    ScratchContext(const ScratchContext&) = delete;
-    ScratchContext& operator=(const ScratchContext&) = delete;
+          cr_(cairo_create(surface_.get())) {}
     cairo_t* get() {
-        if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {  // errors stick: start afresh
-            cairo_destroy(cr_);
-            cr_ = cairo_create(surface_);
-        }
-        cairo_identity_matrix(cr_);
-        cairo_new_path(cr_);
-        return cr_;
+        if (cairo_status(cr_.get()) != CAIRO_STATUS_SUCCESS)  // errors stick: start afresh
+            cr_.reset(cairo_create(surface_.get()));
+        cairo_identity_matrix(cr_.get());
+        cairo_new_path(cr_.get());
+        return cr_.get();
     }
 
 private:
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
+    CairoSurface surface_;
+    CairoContext cr_;
 };
 
 cairo_t* scratch() {
@@ -41,12 +35,9 @@ cairo_t* scratch() {
     return context.get();
 }
 
-std::shared_ptr<cairo_pattern_t> wrap(cairo_pattern_t* p) {
-    if (cairo_pattern_status(p) != CAIRO_STATUS_SUCCESS) {
-        cairo_pattern_destroy(p);
-        return nullptr;
-    }
-    return {p, cairo_pattern_destroy};
+std::shared_ptr<cairo_pattern_t> wrap(CairoPattern p) {
+    if (cairo_pattern_status(p.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return std::shared_ptr<cairo_pattern_t>(std::move(p));
 }
 
 double channel(std::uint32_t color, int shift) {
@@ -57,8 +48,8 @@ double unit(double v) {
 }
 
 std::shared_ptr<cairo_pattern_t> solid(std::uint32_t color, double alpha) {
-    return wrap(cairo_pattern_create_rgba(channel(color, 16), channel(color, 8), channel(color, 0),
-                                          unit(alpha)));
+    return wrap(CairoPattern(cairo_pattern_create_rgba(channel(color, 16), channel(color, 8),
+                                                       channel(color, 0), unit(alpha))));
 }
 
 std::shared_ptr<cairo_pattern_t> gradient(GradientType type,
@@ -69,10 +60,11 @@ std::shared_ptr<cairo_pattern_t> gradient(GradientType type,
     size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
     if (n == 0) return nullptr;
     constexpr double kHalf = 819.2;  // half the side of the gradient square
-    cairo_pattern_t* p =
+    CairoPattern pattern(
         type == GradientType::Linear
             ? cairo_pattern_create_linear(-kHalf, 0, kHalf, 0)
-            : cairo_pattern_create_radial(std::clamp(focal, -1.0, 1.0) * kHalf, 0, 0, 0, 0, kHalf);
+            : cairo_pattern_create_radial(std::clamp(focal, -1.0, 1.0) * kHalf, 0, 0, 0, 0, kHalf));
+    cairo_pattern_t* p = pattern.get();
     for (size_t i = 0; i < n; ++i) {
         double ratio = std::isnan(ratios[i]) ? 0 : std::clamp(ratios[i], 0.0, 255.0);
         cairo_pattern_add_color_stop_rgba(p, ratio / 255.0, channel(colors[i], 16),
@@ -81,15 +73,12 @@ std::shared_ptr<cairo_pattern_t> gradient(GradientType type,
     }
     cairo_matrix_t toShape;
     cairo_matrix_init(&toShape, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    if (cairo_matrix_invert(&toShape) != CAIRO_STATUS_SUCCESS) {
-        cairo_pattern_destroy(p);
-        return nullptr;
-    }
+    if (cairo_matrix_invert(&toShape) != CAIRO_STATUS_SUCCESS) return nullptr;
     cairo_pattern_set_matrix(p, &toShape);
     cairo_pattern_set_extend(p, spread == SpreadMethod::Pad       ? CAIRO_EXTEND_PAD
                                 : spread == SpreadMethod::Reflect ? CAIRO_EXTEND_REFLECT
                                                                   : CAIRO_EXTEND_REPEAT);
-    return wrap(p);
+    return wrap(std::move(pattern));
 }
 
 constexpr double kKappa = 0.5522847498307936;  // cubic handle length of a quarter ellipse

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "runtime/display/CairoHandles.h"
+
 namespace rt {
 
 namespace {
@@ -50,21 +52,19 @@ BitmapDataPtr PngDecoder::decode(const std::string& bytes, std::string& error) c
         return nullptr;
     }
     Reader reader{&bytes};
-    cairo_surface_t* png = cairo_image_surface_create_from_png_stream(&readChunk, &reader);
+    CairoSurface decoded(cairo_image_surface_create_from_png_stream(&readChunk, &reader));
+    cairo_surface_t* png = decoded.get();
     if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
         error = std::string("PNG cannot be decoded: ") +
                 cairo_status_to_string(cairo_surface_status(png));
-        cairo_surface_destroy(png);
         return nullptr;
     }
     auto bitmap = std::make_shared<BitmapData>(cairo_image_surface_get_width(png),
                                                cairo_image_surface_get_height(png), true, 0);
-    cairo_t* cr = cairo_create(bitmap->surface());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, png, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(png);
+    CairoContext cr(cairo_create(bitmap->surface()));
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr.get(), png, 0, 0);
+    cairo_paint(cr.get());
     bitmap->markChanged();
     return bitmap;
 }

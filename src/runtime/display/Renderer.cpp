@@ -121,8 +121,7 @@ std::shared_ptr<BitmapData> Renderer::renderImage(const DisplayObject& root, int
                                                   int pixelHeight, const Matrix& base,
                                                   std::uint32_t background) {
     auto image = std::make_shared<BitmapData>(pixelWidth, pixelHeight, true, background);
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(image->surface()),
-                                                          cairo_destroy);
+    CairoContext cr(cairo_create(image->surface()));
     render(root, cr.get(), base);
     image->markChanged();
     return image;
@@ -230,7 +229,7 @@ Renderer::Surface Renderer::rasterise(std::uint32_t i, double dx, double dy, int
                                       int height) {
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     {
-        std::unique_ptr<cairo_t, decltype(&cairo_destroy)> gc(cairo_create(s.get()), cairo_destroy);
+        CairoContext gc(cairo_create(s.get()));
         drawBody(i, gc.get(), dx, dy, Rectangle(0, 0, width, height));
     }
     finishGroup(nodes_[i], s.get());

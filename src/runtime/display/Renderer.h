@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/display/CairoHandles.h"
 #include "runtime/filters/BitmapFilter.h"
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
@@ -68,14 +69,8 @@ public:
     void clearCache();
 
 private:
-    struct SurfaceDeleter {
-        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-    };
-    using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-    struct PatternDeleter {
-        void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
-    };
-    using Pattern = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
+    using Surface = CairoSurface;
+    using Pattern = CairoPattern;
     // What the renderer needs to know of a concrete display object class.
     struct Kind {
         bool container = false;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <map>
 
+#include "runtime/display/CairoHandles.h"
+
 namespace rt {
 
 TextEngine& TextEngine::instance() {
@@ -12,19 +14,14 @@ TextEngine& TextEngine::instance() {
 }
 
 TextEngine::TextEngine()
-    : fontMap_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fontMap_)) {
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(context_, options);
-    cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(context_, FALSE);
-}
-
-TextEngine::~TextEngine() {
-    g_object_unref(context_);
-    g_object_unref(fontMap_);
+    : fontMap_(pango_cairo_font_map_new()),
+      context_(pango_font_map_create_context(fontMap_.get())) {
+    CairoFontOptions options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context_.get(), options.get());
+    pango_context_set_round_glyph_positions(context_.get(), FALSE);
 }
 
 std::string TextEngine::family(const std::string& fontName) {
@@ -50,15 +47,16 @@ std::string TextEngine::family(const std::string& fontName) {
     return fontName.empty() ? "DejaVu Sans" : fontName + ",DejaVu Sans";
 }
 
-PangoFontDescription* TextEngine::describe(const TextFormat& f) {
-    PangoFontDescription* d = pango_font_description_new();
+PangoFontDescriptionHandle TextEngine::describe(const TextFormat& f) {
+    PangoFontDescriptionHandle handle(pango_font_description_new());
+    PangoFontDescription* d = handle.get();
     pango_font_description_set_family(d, family(f.font.value_or("")).c_str());
     pango_font_description_set_absolute_size(d, std::max(1.0, f.size.value_or(12)) * PANGO_SCALE);
     pango_font_description_set_weight(
         d, f.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(
         d, f.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    return d;
+    return handle;
 }
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "runtime/text/PangoHandles.h"
 #include "runtime/text/TextFormat.h"
 
 namespace rt {
@@ -13,21 +14,19 @@ namespace rt {
 class TextEngine {
 public:
     static TextEngine& instance();
-    ~TextEngine();
     TextEngine(const TextEngine&) = delete;
     TextEngine& operator=(const TextEngine&) = delete;
 
-    PangoContext* context() const { return context_; }
+    PangoContext* context() const { return context_.get(); }
     // The installed family drawn for a device or named font ("_sans", "Tahoma", ...).
     static std::string family(const std::string& fontName);
-    // A font description for a complete format (every field set). Free with
-    // pango_font_description_free.
-    static PangoFontDescription* describe(const TextFormat& format);
+    // A font description for a complete format (every field set).
+    static PangoFontDescriptionHandle describe(const TextFormat& format);
 
 private:
     TextEngine();
-    PangoFontMap* fontMap_;
-    PangoContext* context_;
+    PangoFontMapHandle fontMap_;
+    PangoContextHandle context_;
 };
 
 }  // namespace rt

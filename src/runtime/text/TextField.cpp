@@ -32,9 +32,7 @@ guint byteIndex(const char* text, int chars, int clampTo) {
 
 TextField::TextField() : stamp_(nextContentStamp()) {}
 
-TextField::~TextField() {
-    if (layout_) g_object_unref(layout_);
-}
+TextField::~TextField() = default;
 
 void TextField::changed() {
     stamp_ = nextContentStamp();
@@ -161,26 +159,24 @@ void TextField::fitBox() {
 
 void TextField::ensureLayout() const {
     if (!layoutDirty_ && layout_) return;
-    if (!layout_) layout_ = pango_layout_new(TextEngine::instance().context());
-    gchar* valid = g_utf8_make_valid(text_.c_str(), static_cast<gssize>(text_.size()));
-    pango_layout_set_text(layout_, valid, -1);
+    if (!layout_) layout_.reset(pango_layout_new(TextEngine::instance().context()));
+    PangoLayout* layout = layout_.get();
+    GlibText validText(g_utf8_make_valid(text_.c_str(), static_cast<gssize>(text_.size())));
+    const gchar* valid = validText.get();
+    pango_layout_set_text(layout, valid, -1);
 
     TextFormat base = baseFormat();
-    PangoFontDescription* desc = TextEngine::describe(base);
-    pango_layout_set_font_description(layout_, desc);
-    pango_font_description_free(desc);
+    pango_layout_set_font_description(layout, TextEngine::describe(base).get());
 
-    PangoAttrList* attrs = pango_attr_list_new();
+    PangoAttrListHandle attrs(pango_attr_list_new());
     int n = static_cast<int>(g_utf8_strlen(valid, -1));
     auto add = [&](PangoAttribute* a, int begin, int end) {
         a->start_index = byteIndex(valid, begin, n);
         a->end_index = byteIndex(valid, end, n);
-        pango_attr_list_change(attrs, a);
+        pango_attr_list_change(attrs.get(), a);
     };
     auto addFormat = [&](const TextFormat& f, int begin, int end) {
-        PangoFontDescription* d = TextEngine::describe(f);
-        add(pango_attr_font_desc_new(d), begin, end);
-        pango_font_description_free(d);
+        add(pango_attr_font_desc_new(TextEngine::describe(f).get()), begin, end);
         std::uint32_t c = f.color.value_or(0);
         add(pango_attr_foreground_new(static_cast<guint16>(((c >> 16) & 0xFF) * 257),
                                       static_cast<guint16>(((c >> 8) & 0xFF) * 257),
@@ -199,27 +195,25 @@ void TextField::ensureLayout() const {
         f.merge(r.format);
         addFormat(f, r.begin, r.end);
     }
-    pango_layout_set_attributes(layout_, attrs);
-    pango_attr_list_unref(attrs);
-    g_free(valid);
+    pango_layout_set_attributes(layout, attrs.get());
 
     TextFormat first = getTextFormat();
     TextFormatAlign align = first.align.value_or(TextFormatAlign::Left);
-    pango_layout_set_alignment(layout_, align == TextFormatAlign::Center  ? PANGO_ALIGN_CENTER
-                                        : align == TextFormatAlign::Right ? PANGO_ALIGN_RIGHT
-                                                                          : PANGO_ALIGN_LEFT);
-    pango_layout_set_justify(layout_, align == TextFormatAlign::Justify);
-    pango_layout_set_spacing(layout_, static_cast<int>(first.leading.value_or(0) * PANGO_SCALE));
+    pango_layout_set_alignment(layout, align == TextFormatAlign::Center  ? PANGO_ALIGN_CENTER
+                                       : align == TextFormatAlign::Right ? PANGO_ALIGN_RIGHT
+                                                                         : PANGO_ALIGN_LEFT);
+    pango_layout_set_justify(layout, align == TextFormatAlign::Justify);
+    pango_layout_set_spacing(layout, static_cast<int>(first.leading.value_or(0) * PANGO_SCALE));
     double inner = std::max(1.0, boxWidth_ - 2 * kGutter);
     if (wordWrap_) {
-        pango_layout_set_width(layout_, static_cast<int>(inner * PANGO_SCALE));
-        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_width(layout, static_cast<int>(inner * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     } else {
-        pango_layout_set_width(layout_, -1);
+        pango_layout_set_width(layout, -1);
     }
 
     PangoRectangle logical;
-    pango_layout_get_extents(layout_, nullptr, &logical);
+    pango_layout_get_extents(layout, nullptr, &logical);
     textWidth_ = text_.empty() ? 0 : logical.width / double(PANGO_SCALE);
     textHeight_ = text_.empty() ? 0 : logical.height / double(PANGO_SCALE);
     // Without wrapping Pango aligns the lines among themselves; the block is placed here.
@@ -230,14 +224,13 @@ void TextField::ensureLayout() const {
         if (align == TextFormatAlign::Right) layoutX_ += room;
     }
     lines_.clear();
-    PangoLayoutIter* it = pango_layout_get_iter(layout_);
+    PangoLayoutIterHandle it(pango_layout_get_iter(layout));
     do {
         PangoRectangle line;
-        pango_layout_iter_get_line_extents(it, nullptr, &line);
+        pango_layout_iter_get_line_extents(it.get(), nullptr, &line);
         lines_.push_back(
             {line.y / double(PANGO_SCALE), (line.y + line.height) / double(PANGO_SCALE)});
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
+    } while (pango_layout_iter_next_line(it.get()));
     layoutDirty_ = false;
 }
 
@@ -258,7 +251,7 @@ int TextField::numLines() const {
 
 int TextField::missingGlyphs() const {
     ensureLayout();
-    return pango_layout_get_unknown_glyphs_count(layout_);
+    return pango_layout_get_unknown_glyphs_count(layout_.get());
 }
 
 // Lines from `from` (0-based) that fit wholly in the box; at least one.
@@ -306,7 +299,7 @@ void TextField::renderContent(Renderer& renderer) const {
         cairo_clip(cr);
         double scrollTop = lines_.empty() ? 0 : lines_[static_cast<size_t>(firstVisibleLine())].top;
         cairo_move_to(cr, layoutX_, kGutter - scrollTop);
-        pango_cairo_show_layout(cr, layout_);
+        pango_cairo_show_layout(cr, layout_.get());
         cairo_restore(cr);
     }
     if (border_) {

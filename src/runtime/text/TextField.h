@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/display/InteractiveObject.h"
+#include "runtime/text/PangoHandles.h"
 #include "runtime/text/TextFormat.h"
 
 namespace rt {
@@ -112,7 +113,7 @@ private:
     int scrollV_ = 1;
     std::uint64_t stamp_;
 
-    mutable PangoLayout* layout_ = nullptr;
+    mutable PangoLayoutHandle layout_;
     mutable bool layoutDirty_ = true;
     mutable double textWidth_ = 0, textHeight_ = 0, layoutX_ = 0;
     mutable std::vector<Line> lines_;

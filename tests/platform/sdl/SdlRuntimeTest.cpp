@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/sdl/SdlRuntime.h"
+#include "runtime/display/CairoHandles.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/MainLoop.h"
@@ -42,8 +43,7 @@ struct FrameCounter : rt::Object {
 
 struct Pixels {
     explicit Pixels(const std::string& path)
-        : png(cairo_image_surface_create_from_png(path.c_str())) {}
-    ~Pixels() { cairo_surface_destroy(png); }
+        : owned(cairo_image_surface_create_from_png(path.c_str())), png(owned.get()) {}
     bool ok() const { return cairo_surface_status(png) == CAIRO_STATUS_SUCCESS; }
     int width() const { return cairo_image_surface_get_width(png); }
     int height() const { return cairo_image_surface_get_height(png); }
@@ -52,6 +52,7 @@ struct Pixels {
             cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png);
         return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
     }
+    rt::CairoSurface owned;
     cairo_surface_t* png;
 };
 
