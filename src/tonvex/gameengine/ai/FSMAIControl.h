@@ -74,8 +74,9 @@ public:
 
     // The cells one scan has examined, by column and row.
     using VisitedTable = std::array<std::array<bool, 15>, 17>;
-    // Marks a cell of the board as examined.
+    // Marks a cell of the board as examined; a cell off the board has no entry.
     static void registNode(VisitedTable& table, int x, int y) {
+        if (x < 0 || y < 0 || x >= 17 || y >= 15) return;
         table[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
     }
 

@@ -230,3 +230,130 @@ TEST_F(States, DelCancelsEveryTimer) {
         frames(30);
     }
 }
+
+namespace {
+
+// Stands in for what the fire key does (a bomb or the weapon in hand).
+struct Trigger : rt::Object {
+    int downs = 0, ups = 0;
+    void down() { ++downs; }
+    void up() { ++ups; }
+};
+
+class Strikes : public States {
+protected:
+    // A computer robot at (5,5) holding `weapon`, a hittable human at (3,5) in its row.
+    void arm(const std::string& weapon) {
+        human = person({3, 5});
+        human->isExist = true;
+        robot = computer({5, 5});
+        robot->model->weapon = weapon;
+        robot->controller->bombHandler(rt::Delegate<>(trigger.get(), &Trigger::down));
+        robot->controller->bombHandler_up(rt::Delegate<>(trigger.get(), &Trigger::up));
+        brain = brainFor(robot, 30);
+    }
+    bool fireWithin(int frameLimit) {
+        for (int f = 0; f < frameLimit && !trigger->downs; ++f) frames(1);
+        return trigger->downs > 0;
+    }
+    std::shared_ptr<AbstractState> attack() const { return state(*brain, "StateAttack"); }
+
+    std::shared_ptr<Trigger> trigger = std::make_shared<Trigger>();
+    std::shared_ptr<FSMAIControl> brain;
+    std::shared_ptr<PersonRobot> human;
+};
+
+}  // namespace
+
+// Each weapon strikes its own way at the end of the walk to the firing cell: beams turn and
+// fire once and are ready at once; a bomb is dropped and the robot flees 50 ms later; the water
+// gun is held for a second; a grenade marks the firing cell's open sides as danger and the
+// flight keeps off them.
+TEST_F(Strikes, ByWeapon) {
+    struct Case {
+        std::string weapon;
+        CellPos firing;
+        bool flees;
+    };
+    const Case cases[] = {{"lasergun", {4, 5}, false},
+                          {"", {4, 5}, true},
+                          {"watergun", {4, 5}, false},
+                          {"Grenade", {6, 5}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        TearDown();
+        SetUp();
+        trigger = std::make_shared<Trigger>();
+        arm(c.weapon);
+        ASSERT_TRUE(fireWithin(150));
+        EXPECT_EQ(cell(), c.firing);
+        EXPECT_EQ(robot->model->robotDirect, "_Left");
+        EXPECT_EQ(trigger->downs, 1);
+        if (c.weapon == "watergun") {
+            EXPECT_EQ(trigger->ups, 0);
+            runtime().advanceTime(900);
+            EXPECT_EQ(trigger->ups, 0);
+            EXPECT_FALSE(attack()->actionComplete);
+            runtime().advanceTime(150);
+        }
+        EXPECT_EQ(trigger->ups, 1);
+        runtime().advanceTime(60);
+        const CellPos end = brain->action->stepArray().back();
+        if (c.flees) {
+            EXPECT_NE(end, c.firing);
+            EXPECT_FALSE(attack()->actionComplete);
+        } else {
+            EXPECT_EQ(end, c.firing);
+            EXPECT_TRUE(attack()->actionComplete);
+        }
+        if (c.weapon == "Grenade") {
+            const Cells sides{{6, 4}, {6, 6}, {5, 5}, {7, 5}};
+            for (CellPos s : sides) {
+                EXPECT_NE(end, s);
+                EXPECT_NE(std::find(brain->dangerArr.begin(), brain->dangerArr.end(), s),
+                          brain->dangerArr.end());
+            }
+        }
+    }
+}
+
+// With every allowed bomb on the board no attack walk starts; once one is back it does, at a
+// target other than the one it aimed at last.
+TEST_F(Strikes, NoAttackWalkWhileEveryBombIsOut) {
+    arm("");
+    robot->model->bombNum = robot->model->allowBomb;
+    frames(100);
+    EXPECT_EQ(trigger->downs, 0);
+    robot->model->bombNum = 0;
+    human->view->yPos(7 * 30);
+    human->updateRobotPosition();
+    EXPECT_TRUE(fireWithin(200));
+}
+
+// The 2000 ms action timer frees the machine from a walk that takes too long. A walk restarts
+// it, except the box state's, which keeps the rhythm it had since the state was entered; the
+// timer is real time, so it runs also while no frame does.
+TEST_F(States, ActionTimerEndsLongWalks) {
+    struct Case {
+        const char* name;
+        double completeAfterWalkMs;
+    };
+    for (Case c : {Case{"StateBox", 500}, {"StateFree", 2000}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        wall(6, 7, true);
+        FSMAIControl& brain = idleBrain({2, 7});
+        auto s = state(brain, c.name);
+        s->enter();
+        runtime().advanceTime(1500);
+        brain.updatePerceptions();
+        s->update();
+        ASSERT_FALSE(s->actionComplete);
+        runtime().advanceTime(c.completeAfterWalkMs - 1);
+        EXPECT_FALSE(s->actionComplete);
+        runtime().advanceTime(2);
+        EXPECT_TRUE(s->actionComplete);
+        s->exit();
+    }
+}
