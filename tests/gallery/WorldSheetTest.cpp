@@ -143,6 +143,11 @@ std::shared_ptr<rt::Sprite> sampleBoard(const WorldLook::Entry& w, int hazardFra
             flowersAt(*p, hazardFrame);
             put(*board, p, 7, 5);
         }
+        // a few bombs and items, to see that they read on the floor
+        for (auto [x, by] : {std::pair{3, 1}, {9, 13}, {13, 7}})
+            if (by == y && rt::Library::has("bomb0")) put(*board, clipAt("bomb0", 1), x, by);
+        for (auto [x, py, kind] : {std::tuple{5, 1, 1}, {11, 13, 4}, {1, 7, 7}})
+            if (py == y && rt::Library::has("prop")) put(*board, clipAt("prop", kind), x, py);
         for (auto [robot, x, ry, facing] : {std::tuple{0, 1, 1, "_Down"},
                                             {1, 15, 1, "_Left"},
                                             {2, 1, 13, "_Up"},
@@ -241,6 +246,12 @@ TEST_F(WorldSheet, TheGameFindsWhatItReads) {
     for (int f = WorldLook::CONVEYOR_FIRST; f < WorldLook::CONVEYOR_FIRST + 4; ++f) {
         blocks->gotoAndStop(f);
         EXPECT_TRUE(inked(blocks)) << "conveyor frame " << f;
+        // the block clip stands still on the frame, its belt runs on
+        auto holder = std::dynamic_pointer_cast<rt::Sprite>(blocks->getChildAt(0));
+        ASSERT_TRUE(holder && holder->numChildren() == 1) << f;
+        auto belt = std::dynamic_pointer_cast<rt::MovieClip>(holder->getChildAt(0));
+        ASSERT_TRUE(belt) << f;
+        EXPECT_TRUE(belt->isPlaying() && belt->totalFrames() > 1) << f;
     }
 
     auto vent = rt::Library::createAs<rt::MovieClip>("Art_LavaOrgan");

@@ -188,18 +188,20 @@ void goldTrim(rt::Graphics& g, const P::World& w) {
     g.lineStyle();
 }
 
-void rose(rt::Graphics& g, double x, double y, P::Rgb colour) {
+void rose(rt::Graphics& g, double x, double y, P::Rgb colour, double r = 4.4) {
+    const double k = r / 4.4;
     for (double a : {-2.4, -0.7}) {  // two leaves
         g.lineStyle(0.7, 0x2f5d3a, 0.9);
         g.beginFill(0x5c9d68);
-        g.drawEllipse(x + std::cos(a) * 5 - 2.8, y - std::sin(a) * 3 + 1 - 1.6, 5.6, 3.2);
+        g.drawEllipse(x + (std::cos(a) * 5 - 2.8) * k, y + (-std::sin(a) * 3 - 0.6) * k, 5.6 * k,
+                      3.2 * k);
         g.endFill();
     }
-    Style::ball(g, x, y, 4.4, colour);
+    Style::ball(g, x, y, r, colour);
     g.lineStyle(0.8, P::darker(colour, 0.35), 0.9);
-    g.moveTo(x - 2.5, y - 0.5);
-    g.curveTo(x, y - 3.2, x + 2.5, y - 0.2);
-    g.curveTo(x + 0.5, y + 2.5, x - 1.2, y + 0.4);
+    g.moveTo(x - 2.5 * k, y - 0.5 * k);
+    g.curveTo(x, y - 3.2 * k, x + 2.5 * k, y - 0.2 * k);
+    g.curveTo(x + 0.5 * k, y + 2.5 * k, x - 1.2 * k, y + 0.4 * k);
     g.lineStyle();
 }
 
@@ -325,37 +327,59 @@ void gardenWall(rt::Graphics& g, const P::World& w, int v) {
 
 // --- cavern: faceted rock, with crystals, glowing seams or ore
 
-void rockBody(rt::Graphics& g, const P::World& w, int seed) {
-    auto j = [&](int i, double lo, double hi) { return Sketch::spread(seed, i, 41, lo, hi); };
-    const std::vector<rt::Point> outline{
-        {IN, FACE + j(0, -3, 1)},    {j(1, 0.5, 3), TOP + j(2, 2, 5)},
-        {j(3, 8, 12), TOP + IN},     {j(4, 19, 23), TOP + j(5, 0.5, 2)},
-        {30 - IN, TOP + j(6, 4, 7)}, {30 - IN, FACE + j(7, -2, 2)},
-        {j(8, 26, 29), BOTTOM - IN}, {j(9, 2, 5), BOTTOM - IN}};
-    g.lineStyle(1.5, P::outlineFor(w.wallDetail), 1);
-    g.beginFill(P::darker(w.wallDetail, 0.1));
-    Sketch::polygon(g, outline);
+// A lit, lumpy stone: radial light from its upper left, outlined.
+void stone(rt::Graphics& g, const P::World& w, double cx, double cy, double rx, double ry, int seed,
+           P::Rgb fill) {
+    g.lineStyle(1.3, P::outlineFor(w.wallDetail), 1);
+    Sketch::radialFill(g, cx - rx * 0.45, cy - ry * 0.55, std::max(rx, ry) * 1.6,
+                       P::lighter(fill, 0.42), P::darker(fill, 0.3));
+    Sketch::blob(g, cx, cy, rx, ry, seed, 0.12);
     g.endFill();
     g.lineStyle();
-    // facets: the lit top, two flanks, the shaded front
-    const rt::Point peak{j(10, 12, 18), j(11, 4, 9)};
-    const rt::Point frontL{j(12, 4, 8), FACE + 1}, frontR{j(13, 22, 26), FACE + j(14, 0, 2)};
-    auto facet = [&](std::vector<rt::Point> pts, P::Rgb c) {
-        g.lineStyle(0.7, P::darker(w.wallDetail, 0.3), 0.6);
-        g.beginFill(c);
-        Sketch::polygon(g, pts);
-        g.endFill();
-    };
-    facet({outline[1], outline[2], outline[3], peak}, P::lighter(w.wall, 0.28));
-    facet({outline[3], outline[4], outline[5], frontR, peak}, w.wall);
-    facet({outline[0], outline[1], peak, frontL}, P::lighter(w.wall, 0.12));
-    facet({frontL, peak, frontR}, P::darker(w.wall, 0.06));
-    facet({outline[0], frontL, frontR, outline[5], outline[6], outline[7]}, P::darker(w.wall, 0.3));
-    g.lineStyle(1.5, P::outlineFor(w.wallDetail), 1);
-    Sketch::polygon(g, outline);
-    g.lineStyle(1, P::lighter(w.wall, 0.5), 0.6);
-    Sketch::polyline(g, {outline[1], outline[2], outline[3]});
+}
+
+// A heap of rock on a rock footing: one big boulder over two smaller stones in front.
+void rockBody(rt::Graphics& g, const P::World& w, int seed) {
+    WallPainter::paintSlab(g, P::darker(w.wall, 0.15), P::darker(w.wall, 0.4),
+                           P::outlineFor(w.wallDetail));
+    stone(g, w, 15, 8.5, 13.6, 11.8, seed * 3 + 1, w.wall);
+    stone(g, w, 7.5, 22.5, 6.8, 5.2, seed * 3 + 2, P::darker(w.wall, 0.08));
+    stone(g, w, 22, 23, 7.4, 5.4, seed * 3 + 3, P::darker(w.wall, 0.12));
+    auto j = [&](int i, double lo, double hi) { return Sketch::spread(seed, i, 41, lo, hi); };
+    // a crack across the boulder, grain and glints
+    g.lineStyle(0.9, P::darker(w.wall, 0.45), 0.85);
+    Sketch::polyline(g, {{j(0, 16, 22), TOP + 2}, {j(1, 14, 19), 4}, {j(2, 17, 21), 9}});
     g.lineStyle();
+    for (int i = 0; i < 6; ++i) {
+        g.beginFill(i % 2 ? P::darker(w.wall, 0.45) : P::lighter(w.wall, 0.6), 0.7);
+        g.drawCircle(j(20 + i, 6, 24), j(30 + i, 0, 16), i % 2 ? 0.8 : 0.6);
+        g.endFill();
+    }
+    g.beginFill(P::WHITE, 0.35);
+    g.drawEllipse(6, TOP + 2.5, 9, 3.5);
+    g.endFill();
+}
+
+// A glowing cave toadstool.
+void fungus(rt::Graphics& g, double x, double y, double r) {
+    constexpr P::Rgb CAP = 0x4fd8c4;
+    Sketch::glow(g, x, y - r, r * 2.6, CAP, 0.4);
+    g.lineStyle(0.8, 0x3d3a44, 1);
+    g.beginFill(0xe8e4da);
+    g.drawRoundRect(x - r * 0.3, y - r * 0.9, r * 0.6, r * 1.3, r * 0.4);
+    g.endFill();
+    g.lineStyle(0.9, P::darker(CAP, 0.5), 1);
+    Sketch::radialFill(g, x - r * 0.4, y - r * 1.6, r * 1.4, P::lighter(CAP, 0.5), CAP);
+    g.moveTo(x - r, y - r * 0.8);
+    g.curveTo(x - r, y - r * 1.9, x, y - r * 1.9);
+    g.curveTo(x + r, y - r * 1.9, x + r, y - r * 0.8);
+    g.lineTo(x - r, y - r * 0.8);
+    g.endFill();
+    g.lineStyle();
+    g.beginFill(P::WHITE, 0.85);
+    g.drawCircle(x - r * 0.35, y - r * 1.4, r * 0.2);
+    g.drawCircle(x + r * 0.35, y - r * 1.2, r * 0.15);
+    g.endFill();
 }
 
 void crystal(rt::Graphics& g, double x, double y, double h, double wdt, double lean, P::Rgb c) {
@@ -393,9 +417,9 @@ void cavernWall(rt::Graphics& g, const P::World& w, int v) {
     rockBody(g, w, v);
     switch (v) {
         case 2:
-            crystal(g, 11, 12, 12, 2.6, -1.5, 0x7ee8fa);
-            crystal(g, 18, 14, 9, 2.2, 2, 0xb48ef0);
-            crystal(g, 14.5, 16, 6, 1.8, 0.5, 0x7ee8fa);
+            fungus(g, 9, 12, 3.6);
+            fungus(g, 19, 9, 3);
+            fungus(g, 14.5, 17, 2.4);
             break;
         case 3:
             lavaSeam(g, w, {{3, 8}, {9, 6}, {13, 10}, {19, 7}, {24, 11}});
@@ -579,32 +603,50 @@ void cake(rt::Graphics& g, const P::World& w) {
     g.beginFill(0x000000, 0.22);
     g.drawEllipse(1, 23, 28, 7);
     g.endFill();
-    // the gold stand
     g.lineStyle(1.2, P::darker(w.wallDetail, 0.45), 1);
-    g.beginFill(w.wallDetail);
-    g.drawEllipse(1, 22, 28, 7.5);
+    Sketch::radialFill(g, 10, 24, 16, P::lighter(w.wallDetail, 0.4), P::darker(w.wallDetail, 0.2));
+    g.drawEllipse(0.75, 22.5, 28.5, 7);
     g.endFill();
-    // three tiers, each a cylinder: front face, top ellipse, ribbon
-    const double tiers[3][3] = {{3, 24, 26}, {6.5, 17, 21}, {10, 10.5, 16}};  // x, bottom, width
-    const double heights[3] = {8, 7, 6};
-    for (int i = 0; i < 3; ++i) {
-        const double x = tiers[i][0], bottom = tiers[i][1], wd = 30 - 2 * x, h = heights[i];
-        g.lineStyle(1.1, 0x9a8f92, 1);
-        Sketch::verticalFill(g, bottom - h, bottom + 2, P::WHITE, 0xe6dde0);
-        g.drawRoundRect(x, bottom - h, wd, h + 2, 4);
+    // three round tiers, each a body curving at its foot, an iced lid with drips and a ribbon
+    struct Tier {
+        double x, top, bottom;
+    };
+    const Tier tiers[3] = {{2.5, 16, 26}, {6.5, 7, 16.5}, {10, -1, 7.5}};
+    constexpr P::Rgb ICING = 0xfffafb, SHADE = 0xe3d6da, INK = 0x9a8f92;
+    for (const Tier& t : tiers) {
+        const double wd = 30 - 2 * t.x, mid = 15, sag = wd * 0.12;
+        g.lineStyle(1.1, INK, 1);
+        rt::Matrix m;
+        m.createGradientBox(wd, wd, 0, t.x, t.top);
+        g.beginGradientFill(rt::GradientType::Linear, {SHADE, P::WHITE, SHADE}, {1, 1, 1},
+                            {0, 90, 255}, m);
+        g.moveTo(t.x, t.top);
+        g.lineTo(t.x, t.bottom);
+        g.curveTo(mid, t.bottom + 2 * sag, t.x + wd, t.bottom);
+        g.lineTo(t.x + wd, t.top);
         g.endFill();
-        g.beginFill(0xfffafb);
-        g.drawEllipse(x, bottom - h - 2, wd, 4);
+        g.lineStyle(1.8, w.floorDetail, 1);
+        g.moveTo(t.x + 0.6, t.bottom - 2.2);
+        g.curveTo(mid, t.bottom - 2.2 + 2 * sag, t.x + wd - 0.6, t.bottom - 2.2);
+        g.lineStyle(1, INK, 1);
+        g.beginFill(ICING);
+        g.drawEllipse(t.x - 0.3, t.top - sag, wd + 0.6, 2 * sag);
         g.endFill();
         g.lineStyle();
-        g.beginFill(w.floorDetail);
-        g.drawRect(x + 0.8, bottom - 2.2, wd - 1.6, 1.8);
+        g.beginFill(ICING);
+        for (double dx = t.x + 2; dx < t.x + wd - 1; dx += 3.2) {
+            const double k = (dx - mid) / (wd / 2);
+            g.drawEllipse(dx - 1.1, t.top + sag * std::sqrt(std::max(0.0, 1 - k * k)) - 1, 2.2,
+                          2.6 + (int(dx) % 2));
+        }
         g.endFill();
-        g.beginFill(0xfffafb);
-        for (double px = x + 2.5; px < x + wd - 1.5; px += 3) g.drawCircle(px, bottom - h + 0.5, 1);
+        g.beginFill(w.wallDetail);
+        for (double dx = t.x + 2.5; dx < t.x + wd - 1.5; dx += 3.4)
+            g.drawCircle(dx, t.bottom - 2.2 + 2 * sag * (1 - std::pow((dx - mid) / (wd / 2), 2)),
+                         0.6);
         g.endFill();
     }
-    rose(g, 15, 2.5, w.floorDetail);
+    rose(g, 15, -3.5, w.floorDetail, 3);
 }
 
 void crystalCluster(rt::Graphics& g, const P::World& w) {
