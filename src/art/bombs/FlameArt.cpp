@@ -1,5 +1,6 @@
 #include "art/bombs/FlameArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -24,10 +25,10 @@ struct Layer {
     double tongue;
     double offset;
 };
-constexpr std::array<Layer, 4> LAYERS{{{0xe2331a, 11.5, 2.6, 0.0},
-                                       {0xff7d12, 9.6, 2.1, 0.9},
-                                       {0xffc933, 6.6, 1.4, 1.9},
-                                       {0xfff7dc, 3.2, 0.6, 2.6}}};
+constexpr std::array<Layer, 4> LAYERS{{{0xe2331a, 10.2, 2.4, 0.0},
+                                       {0xff7d12, 8.0, 1.9, 0.9},
+                                       {0xffc933, 5.4, 1.3, 1.9},
+                                       {0xfff7dc, 2.5, 0.5, 2.6}}};
 // The outline is stroked twice as wide as it shows: the fills laid over it hide its inner half.
 constexpr double EDGE_WIDTH = 3;
 
@@ -150,15 +151,17 @@ void paintArm(rt::Graphics& g, const Moment& m, bool end) {
     embers(g, m, end ? 3 : 1);
 }
 
-// The fireball of the wavy circle about the cell's middle.
-Outline ball(const Layer& layer, const Moment& m, double radius) {
-    constexpr int STEPS = 40;
+// The fireball: a wavy round that swells out between the arms (where sin 2a peaks) and stays
+// within the stubs along them, so its outline never reaches the cell's edge.
+Outline ball(const Layer& layer, const Moment& m) {
+    constexpr int STEPS = 48;
     Outline pts;
     for (int i = 0; i < STEPS; ++i) {
         const double a = 2 * M_PI * i / STEPS;
-        const double r =
-            (radius + layer.tongue * 0.8 * std::sin(6 * a - m.phase * 1.3 + layer.offset)) *
-            m.width;
+        const double swell = std::sin(2 * a) * std::sin(2 * a);
+        const double r = (layer.halfWidth * (1 + 0.8 * swell) +
+                          0.6 * layer.tongue * std::sin(6 * a - m.phase * 1.3 + layer.offset)) *
+                         m.width;
         pts.push_back({MID + std::cos(a) * r, MID + std::sin(a) * r});
     }
     return pts;
@@ -170,7 +173,7 @@ void paintCentre(rt::Graphics& g, const Moment& m) {
         const Layer& layer = LAYERS[li];
         // The centre lies over the arms' first pieces: its inner layers reach furthest.
         const Band stub = band(layer, m, MID, CELL + 0.5 + 0.5 * static_cast<double>(li), 0, 0);
-        const Outline round = ball(layer, m, layer.halfWidth + 4);
+        const Outline round = ball(layer, m);
         std::array<Outline, 4> stubs;
         for (int arm = 0; arm < 4; ++arm) stubs[arm] = turned(closedBand(stub), arm * 90.0);
         if (li == 0) {
