@@ -5,6 +5,7 @@
 #include "runtime/display/Library.h"
 #include "runtime/filters/GlowFilter.h"
 #include "tonvex/TonvexConst.h"
+#include "tonvex/commands/robot/TryToKillCommandChain.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
@@ -103,6 +104,11 @@ void AbstractPlayer::robotRelive() {
 
 void AbstractPlayer::deleteRobot() {
     if (auto gone = std::move(robot_)) gone->dispose();
+}
+
+void AbstractPlayer::killSelfHandler() {
+    if (robot_) TryToKillCommandChain(robot_).execute();
+    if (inMode(GameModeConst::KILL_MODE) && scoreData() > 0) killNum(killNum() - 1);
 }
 
 void AbstractPlayer::clearPoint() {

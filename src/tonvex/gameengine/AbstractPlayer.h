@@ -67,6 +67,9 @@ public:
     virtual void robotRelive();
     // Disposes the robot for good and forgets it.
     virtual void deleteRobot();
+    // A hit by the robot's own bomb: the hit rule on it, and in kill mode one kill less while
+    // the score is above 0, whether or not the hit took effect.
+    void killSelfHandler();
 
     // Paint colour of a robot character; white for an unknown one.
     static std::uint32_t paintColorOf(int character);

@@ -5,6 +5,7 @@
 #include "tonvex/GameModel.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/gameengine/PersonPlayer.h"
+#include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/PersonInteractiveController.h"
 #include "tonvex/gameengine/robot/PersonRobot.h"
 
@@ -17,6 +18,16 @@ Game::~Game() = default;
 rt::SpritePtr Game::getDisArr(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return nullptr;
     return rows_[static_cast<std::size_t>(row)];
+}
+
+void Game::deleRobot(const std::shared_ptr<AbstractRobot>& robot) {
+    auto player = robot ? robot->player() : nullptr;
+    if (!player) return;
+    deadRobotPlayer = player;
+    if (gameMode == GameModeConst::ARCADE_MODE)
+        player->deleteRobot();
+    else if (!gameOver)
+        player->robotRelive();
 }
 
 void Game::addhitArr(const AbstractObjectPtr& object) {

@@ -77,6 +77,9 @@ public:
     // exist. Each holds five layers as children 0 to 4: floor tiles and hazards, blocks, bombs,
     // computer robots, human robots.
     rt::SpritePtr getDisArr(int row) const;
+    // A robot's knock-out or fall clip has ended: in arcade it leaves play for good, in the
+    // other modes it comes back at its start cell unless the level is over.
+    void deleRobot(const std::shared_ptr<AbstractRobot>& robot);
     // Appends to hitArr without a check for duplicates.
     void addhitArr(const AbstractObjectPtr& object);
 

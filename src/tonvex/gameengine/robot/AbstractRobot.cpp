@@ -4,6 +4,11 @@
 #include <cmath>
 
 #include "tonvex/GameModel.h"
+#include "tonvex/bombs/AbstractBomb.h"
+#include "tonvex/commands/robot/GetFireCommand.h"
+#include "tonvex/commands/robot/GetItemCommand.h"
+#include "tonvex/commands/robot/InvincibilityCommand.h"
+#include "tonvex/items/weapons/AbstractWeapon.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/commands/map/SlideTableCommand.h"
 #include "tonvex/gameengine/AbstractPlayer.h"
@@ -99,21 +104,23 @@ void AbstractRobot::initEvent(bool on) {
     }
 }
 
-// Protected after a start or a relive until the protection command ends.
+// Protected after a start or a relive until the blinking count ends.
 void AbstractRobot::protect() {
-    isExist = false;
+    InvincibilityCommand::protect(sharedFrom(this), 80);
 }
 
 void AbstractRobot::initEngine() {
     engineArr_ = std::make_shared<CommandChain>();
     inEngineArr_ = std::make_shared<CommandChain>();
     mainEngineArr_ = std::make_shared<CommandChain>();
+    mainEngineArr_->addCommand(std::make_shared<GetItemCommand>(sharedFrom(this)));
     mainEngineArr_->addCommand(std::make_shared<SlideTableCommand>(sharedFrom(this)));
     initPositionChangeEngine();
 }
 
 void AbstractRobot::initPositionChangeEngine() {
     positionChangeEngine_ = std::make_shared<CommandChain>();
+    positionChangeEngine_->addCommand(std::make_shared<GetFireCommand>(sharedFrom(this)));
     updateRobotPosition();
 }
 
@@ -235,6 +242,8 @@ void AbstractRobot::dispose() {
     if (mainEngineArr_) mainEngineArr_->dispose();
     mainEngineArr_.reset();
     if (input_) input_->dispose();
+    if (auto weapon = std::move(baseWeapon_)) weapon->dispose();
+    baseCarProp_.reset();
     (*moveSlot_)[0] = Func();
     view.reset();
     controller.reset();
@@ -283,6 +292,44 @@ void AbstractRobot::bombRobotScore() {
 void AbstractRobot::bombBoxScore() {
     if (auto p = player()) p->boxPoint(p->boxPoint() + TonvexConst::BOX_POINT);
 }
+
+void AbstractRobot::killSelf() {
+    if (auto p = player()) p->killSelfHandler();
+}
+
+bool AbstractRobot::deleteBomb(const std::shared_ptr<AbstractBomb>& bomb) {
+    return controller && controller->deleteBomb(bomb);
+}
+
+void AbstractRobot::baseWeapon(const std::shared_ptr<AbstractWeapon>& weapon) {
+    if (baseWeapon_ && baseWeapon_ != weapon) baseWeapon_->dispose();
+    baseWeapon_ = weapon;
+    if (weapon) weapon->changeStage(sharedFrom(this));
+}
+
+void AbstractRobot::baseCarProp(const std::shared_ptr<AbstractItem>& ride) {
+    baseCarProp_ = ride;
+    if (ride) ride->changeStage(sharedFrom(this));
+}
+
+void AbstractRobot::reattachBaseWeapon() {
+    if (baseWeapon_) baseWeapon_->changeStage(sharedFrom(this));
+}
+
+// The model's counters; a released robot reads 0 and ignores writes.
+#define TONVEX_MODEL_COUNTER(name)                 \
+    int AbstractRobot::name() const {              \
+        return model ? model->name : 0;            \
+    }                                              \
+    void AbstractRobot::name(int v) {              \
+        if (model) model->name = v;                \
+    }
+TONVEX_MODEL_COUNTER(coinsNum)
+TONVEX_MODEL_COUNTER(paintedNum)
+TONVEX_MODEL_COUNTER(bombNum)
+TONVEX_MODEL_COUNTER(currentX)
+TONVEX_MODEL_COUNTER(currentY)
+#undef TONVEX_MODEL_COUNTER
 
 int AbstractRobot::loseHalfCoins() {
     if (!model) return 0;

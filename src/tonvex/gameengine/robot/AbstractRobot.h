@@ -14,6 +14,9 @@ class Game;
 class Map;
 class AbstractPlayer;
 class AbstractObject;
+class AbstractBomb;
+class AbstractItem;
+class AbstractWeapon;
 class InteractiveController;
 class RobotController;
 class RobotModel;
@@ -78,9 +81,31 @@ public:
     void positionChangeEngine(CommandChainPtr c) { positionChangeEngine_ = std::move(c); }
     const CommandChainPtr& mainEngineArr() const { return mainEngineArr_; }
 
+    // Plain counters kept in the model.
+    int coinsNum() const;
+    void coinsNum(int v);
+    int paintedNum() const;
+    void paintedNum(int v);
+    int bombNum() const;
+    void bombNum(int v);
+    int currentX() const;
+    void currentX(int v);
+    int currentY() const;
+    void currentY(int v);
+
+    // The mode's base weapon: setting disposes the one before and equips the new one.
+    const std::shared_ptr<AbstractWeapon>& baseWeapon() const { return baseWeapon_; }
+    void baseWeapon(const std::shared_ptr<AbstractWeapon>& weapon);
+    // The race mode's built-in ride: stored and attached.
+    void baseCarProp(const std::shared_ptr<AbstractItem>& ride);
+
     // --- scoring, forwarded to the owning player
     void bombRobotScore();
     void bombBoxScore();
+    // A hit by the robot's own bomb, handed to the player's self-hit handler.
+    void killSelf();
+    // The bomb has gone off: out of the model's live bombs (see RobotController::deleteBomb).
+    bool deleteBomb(const std::shared_ptr<AbstractBomb>& bomb);
     int loseHalfCoins();
     virtual void addLife() {}
     virtual void minLife() {}
@@ -89,7 +114,7 @@ public:
     virtual void brainStop() {}
     virtual void brainStart() {}
     // Attaches the mode's base weapon again after a picked-up weapon is used up.
-    void reattachBaseWeapon() {}
+    void reattachBaseWeapon();
 
     bool disposed() const { return disposed_; }
 
@@ -119,6 +144,8 @@ private:
     GameEngine::MoveHolderPtr moveSlot_ = std::make_shared<GameEngine::MoveHolder>();
     CommandChainPtr inEngineArr_, engineArr_, mainEngineArr_, positionChangeEngine_;
     bool disposed_ = false;
+    std::shared_ptr<AbstractWeapon> baseWeapon_;
+    std::shared_ptr<AbstractItem> baseCarProp_;
 };
 
 using AbstractRobotPtr = std::shared_ptr<AbstractRobot>;

@@ -107,20 +107,20 @@ void RobotController::addBomb() {
     if (!map || !game) return;
     const int x = view_->xGrid(), y = view_->yGrid();
     if (model_->bombNum >= model_->allowBomb || !map->isEmpty(x, y)) return;
-    auto bomb = std::make_shared<Bomb>(game);
-    bomb->bombPow(model_->bombPow);
-    bomb->xPos(x * TonvexConst::GRID_WIDTH);
-    bomb->yPos(y * TonvexConst::GRID_WIDTH);
-    map->addBomb(x, y, bomb);
+    auto owner = robot_ ? rt::sharedFrom(robot_) : nullptr;
+    auto bomb = Bomb::create(game, owner, x, y);
     model_->bombArr.push_back(bomb);
     ++model_->bombNum;
 }
 
-void RobotController::deleteBomb(const std::shared_ptr<AbstractBomb>& bomb) {
-    if (!model_) return;
+bool RobotController::deleteBomb(const std::shared_ptr<AbstractBomb>& bomb) {
+    if (!model_) return false;
     auto& list = model_->bombArr;
     auto it = std::find(list.begin(), list.end(), bomb);
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return false;
+    list.erase(it);
+    --model_->bombNum;
+    return true;
 }
 
 void RobotController::initBombHandle() {

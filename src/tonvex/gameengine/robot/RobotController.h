@@ -53,7 +53,9 @@ public:
 
     // --- bombs
     void addBomb();
-    void deleteBomb(const std::shared_ptr<AbstractBomb>& bomb);
+    // Takes a bomb that went off out of the model's live bombs and lowers the count, only when
+    // the current life placed it (a comeback empties the list): true when it was there.
+    bool deleteBomb(const std::shared_ptr<AbstractBomb>& bomb);
     void initBombHandle();
 
     // --- weapons and rides

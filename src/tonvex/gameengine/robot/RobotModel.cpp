@@ -64,6 +64,7 @@ void RobotModel::dispose() {
     propArr.clear();
     weaponPropArr.clear();
     shieldObj.reset();
+    propDelay.reset();
 }
 
 }  // namespace tonvex

@@ -60,6 +60,8 @@ public:
     std::vector<std::shared_ptr<AbstractItem>> propArr;
     std::vector<std::shared_ptr<AbstractWeapon>> weaponPropArr;
     std::shared_ptr<AbstractItem> shieldObj;
+    // The kicking shoes taken last; they live as long as their kick.
+    std::shared_ptr<AbstractItem> propDelay;
     std::string slideDirect;
     double slideSpeed = 0;
     bool hitSlideTable = false;

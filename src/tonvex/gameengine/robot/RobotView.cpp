@@ -1,7 +1,12 @@
 #include "tonvex/gameengine/robot/RobotView.h"
 
 #include "runtime/display/Library.h"
+#include <cmath>
+
+#include "tonvex/TonvexConst.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/items/weapons/AbstractWeapon.h"
+#include "tonvex/utils/Direction.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/utils/RobotState.h"
 
@@ -48,6 +53,7 @@ void RobotView::setRobotMc(int n, const std::string& facing) {
     clip->stop();
     if (shieldContainer_) shieldContainer_->stop();
     setFootMc();
+    if (!model->weapon.empty() && !dead() && weaponObj_) weaponObj_->updateWeaponDisplay();
     auto hand2 = clip->getChildByName("hand2");
     if (shieldContainer_ && !dead() && hand2) {
         auto shield = rt::Library::createAs<rt::MovieClip>("nombril" + facing);
@@ -155,6 +161,28 @@ void RobotView::clearDisplay() {
 void RobotView::clearWeapon() {
     weaponMc.reset();
     if (model) model->weapon.clear();
+    if (auto held = std::move(weaponObj_)) held->dispose();
+}
+
+void RobotView::weaponObj(const std::shared_ptr<AbstractWeapon>& weapon) {
+    if (weaponObj_ && weaponObj_ != weapon) weaponObj_->dispose();
+    weaponObj_ = weapon;
+}
+
+int RobotView::getRobotxGrid() const {
+    const std::string facing = model ? model->robotDirect : "";
+    const double x = facing == Direction::LEFT    ? xPos() - 1 + itemWid
+                     : facing == Direction::RIGHT ? xPos()
+                                                  : xPos() + itemWid / 2.0;
+    return static_cast<int>(std::floor(x / TonvexConst::GRID_WIDTH));
+}
+
+int RobotView::getRobotyGrid() const {
+    const std::string facing = model ? model->robotDirect : "";
+    const double y = facing == Direction::UP     ? yPos() - 1 + itemHei
+                     : facing == Direction::DOWN ? yPos()
+                                                 : yPos() + itemHei / 2.0;
+    return static_cast<int>(std::floor(y / TonvexConst::GRID_WIDTH));
 }
 
 void RobotView::setFootMc() {
@@ -178,6 +206,7 @@ void RobotView::setItemMc() {
 void RobotView::say(const std::string&) {}
 
 void RobotView::dispose() {
+    if (auto held = std::move(weaponObj_)) held->dispose();
     model.reset();
     itemMc_.reset();
     shieldContainer_.reset();

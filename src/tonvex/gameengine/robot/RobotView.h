@@ -8,6 +8,7 @@
 
 namespace tonvex {
 
+class AbstractWeapon;
 class RobotModel;
 
 // The display side of one robot and its board object: the body clip for its character, ride
@@ -30,7 +31,13 @@ public:
     void robotResume(bool all);
     void resetMainContainer();
     void clearDisplay();
+    // Forgets the held art and the model's weapon name, and disposes the weapon in hand.
     void clearWeapon();
+    // As robotMoveStop(true).
+    void stopStage() { robotMoveStop(true); }
+    // The column (row) of the trailing pixel along the facing; the centre's across it.
+    int getRobotxGrid() const;
+    int getRobotyGrid() const;
     void setFootMc();
     void removeShieldDisplay();
     void setItemMc();
@@ -43,6 +50,10 @@ public:
     std::shared_ptr<RobotModel> model;
     int robotRow = 3;
     std::shared_ptr<rt::MovieClip> weaponMc;
+
+    // The weapon in hand; setting disposes the one held before.
+    const std::shared_ptr<AbstractWeapon>& weaponObj() const { return weaponObj_; }
+    void weaponObj(const std::shared_ptr<AbstractWeapon>& weapon);
 
     const std::shared_ptr<rt::MovieClip>& shieldContainer() const { return shieldContainer_; }
     void shieldContainer(std::shared_ptr<rt::MovieClip> s) { shieldContainer_ = std::move(s); }
@@ -58,6 +69,7 @@ private:
     bool dead() const;
 
     int cloth_;
+    std::shared_ptr<AbstractWeapon> weaponObj_;
     std::shared_ptr<rt::MovieClip> shieldContainer_;
     std::shared_ptr<rt::Sprite> itemMc_;
     std::shared_ptr<rt::Object> mcFilter_;

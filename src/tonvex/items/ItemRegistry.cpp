@@ -1,0 +1,37 @@
+#include "tonvex/items/ItemRegistry.h"
+
+#include "runtime/system/ClassRegistry.h"
+#include "tonvex/items/tools/BombShoesProp.h"
+#include "tonvex/items/tools/CoinProp.h"
+#include "tonvex/items/tools/LifeProp.h"
+#include "tonvex/items/tools/NumProp.h"
+#include "tonvex/items/tools/PowProp.h"
+#include "tonvex/items/tools/ShieldProp.h"
+#include "tonvex/items/tools/SpeedProp.h"
+
+namespace tonvex {
+
+namespace {
+template <class T>
+void add() {
+    rt::ClassRegistry::registerClass<std::shared_ptr<Game>, int, int>(
+        T::NAME, [](std::shared_ptr<Game> game, int x, int y) -> std::shared_ptr<rt::Object> {
+            return AbstractItem::make<T>(game, x, y);
+        });
+}
+}  // namespace
+
+void ItemRegistry::registerAll() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    add<NumProp>();
+    add<PowProp>();
+    add<SpeedProp>();
+    add<LifeProp>();
+    add<BombShoesProp>();
+    add<ShieldProp>();
+    add<CoinProp>();
+}
+
+}  // namespace tonvex

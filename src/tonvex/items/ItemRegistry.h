@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tonvex {
+
+// Registers every item class of the game in rt::ClassRegistry under its class name, so a drop
+// table entry, a knock-out drop or a random item can be made from its name. Runs once; later
+// calls do nothing.
+class ItemRegistry {
+public:
+    static void registerAll();
+
+    ItemRegistry() = delete;
+};
+
+}  // namespace tonvex
