@@ -188,8 +188,7 @@ void Bomb::blast() {
 void Bomb::ended() {
     if (_continueTime > FLAME_RUNS - 1) {
         auto hold = strongRef();
-        if (auto board = map())
-            board->deleBomb(_regX, _regY, std::static_pointer_cast<Bomb>(hold));
+        if (auto board = map()) board->deleBomb(_regX, _regY, std::static_pointer_cast<Bomb>(hold));
         if (container())
             if (auto* parent = container()->parent()) parent->removeChild(container().get());
         if (auto e = engine()) e->removeBlast(GameEngine::key(this));
@@ -269,7 +268,8 @@ void Bomb::moveBombPos(int x, int y) {
 void Bomb::motionEnd() {
     resetMap();
     auto run = game();
-    if (auto row = run && container() ? run->getDisArr(yGrid()) : nullptr) row->addChild(container());
+    if (auto row = run && container() ? run->getDisArr(yGrid()) : nullptr)
+        row->addChild(container());
     AbstractBomb::motionEnd();
 }
 

@@ -25,7 +25,8 @@ void InvincibilityCommand::offsets(double value, bool add) {
     auto target = target_.lock();
     if (!target) return;
     auto ct = target->colorTransform();
-    for (double* o : {&ct.redOffset, &ct.greenOffset, &ct.blueOffset}) *o = add ? *o + value : value;
+    for (double* o : {&ct.redOffset, &ct.greenOffset, &ct.blueOffset})
+        *o = add ? *o + value : value;
     target->setColorTransform(ct);
 }
 

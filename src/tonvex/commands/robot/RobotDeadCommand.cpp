@@ -70,7 +70,8 @@ void RobotDeadCommand::dropItems(AbstractRobot& robot) {
     const auto gathered = robot.model->propArr;
     for (const auto& item : gathered) {
         if (!item) continue;
-        if (auto cell = item->containerMove()) AbstractItem::create(item->kind(), run, cell->x, cell->y);
+        if (auto cell = item->containerMove())
+            AbstractItem::create(item->kind(), run, cell->x, cell->y);
     }
     auto& weapons = robot.model->weaponPropArr;
     for (int i = 0; i < 2 && !weapons.empty(); ++i) {

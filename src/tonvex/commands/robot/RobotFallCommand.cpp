@@ -15,7 +15,8 @@ bool RobotFallCommand::clipEnded(const rt::MovieClip& clip) const {
 }
 
 void RobotFallCommand::afterClip(AbstractRobot& robot) {
-    if (auto run = robot.game.lock()) run->deleRobot(std::static_pointer_cast<AbstractRobot>(robot.strongRef()));
+    if (auto run = robot.game.lock())
+        run->deleRobot(std::static_pointer_cast<AbstractRobot>(robot.strongRef()));
 }
 
 }  // namespace tonvex

@@ -23,7 +23,8 @@ namespace {
 class SpeedCommand : public AbstractCommand {
 public:
     explicit SpeedCommand(const std::shared_ptr<AbstractRobot>& robot)
-        : robot_(robot), pause_(XmlManager::integer("SpeedMode/pauseTime", GameModel::difficulty())) {}
+        : robot_(robot),
+          pause_(XmlManager::integer("SpeedMode/pauseTime", GameModel::difficulty())) {}
     std::string name() const override { return "SpeedCommand"; }
     void execute() override {
         auto robot = robot_.lock();

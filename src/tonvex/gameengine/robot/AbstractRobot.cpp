@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "tonvex/GameModel.h"
+#include "tonvex/TonvexConst.h"
 #include "tonvex/bombs/AbstractBomb.h"
+#include "tonvex/commands/map/SlideTableCommand.h"
 #include "tonvex/commands/robot/GetFireCommand.h"
 #include "tonvex/commands/robot/GetItemCommand.h"
 #include "tonvex/commands/robot/InvincibilityCommand.h"
-#include "tonvex/items/weapons/AbstractWeapon.h"
-#include "tonvex/TonvexConst.h"
-#include "tonvex/commands/map/SlideTableCommand.h"
 #include "tonvex/gameengine/AbstractPlayer.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
@@ -18,6 +17,7 @@
 #include "tonvex/gameengine/robot/RobotController.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
+#include "tonvex/items/weapons/AbstractWeapon.h"
 #include "tonvex/maps/Grid.h"
 #include "tonvex/maps/Map.h"
 #include "tonvex/ui/SoundManger.h"
@@ -317,12 +317,12 @@ void AbstractRobot::reattachBaseWeapon() {
 }
 
 // The model's counters; a released robot reads 0 and ignores writes.
-#define TONVEX_MODEL_COUNTER(name)                 \
-    int AbstractRobot::name() const {              \
-        return model ? model->name : 0;            \
-    }                                              \
-    void AbstractRobot::name(int v) {              \
-        if (model) model->name = v;                \
+#define TONVEX_MODEL_COUNTER(name)      \
+    int AbstractRobot::name() const {   \
+        return model ? model->name : 0; \
+    }                                   \
+    void AbstractRobot::name(int v) {   \
+        if (model) model->name = v;     \
     }
 TONVEX_MODEL_COUNTER(coinsNum)
 TONVEX_MODEL_COUNTER(paintedNum)

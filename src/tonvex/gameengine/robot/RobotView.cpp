@@ -1,13 +1,13 @@
 #include "tonvex/gameengine/robot/RobotView.h"
 
-#include "runtime/display/Library.h"
 #include <cmath>
 
+#include "runtime/display/Library.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/items/weapons/AbstractWeapon.h"
 #include "tonvex/utils/Direction.h"
-#include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/utils/RobotState.h"
 
 namespace tonvex {

@@ -55,7 +55,8 @@ void AbstractWeapon::addWeaponProp() {
     auto robot = robot_.lock();
     auto run = game();
     if (robot && robot->model && run && run->gameMode == GameModeConst::KILL_MODE)
-        robot->model->weaponPropArr.push_back(std::static_pointer_cast<AbstractWeapon>(strongRef()));
+        robot->model->weaponPropArr.push_back(
+            std::static_pointer_cast<AbstractWeapon>(strongRef()));
 }
 
 void AbstractWeapon::setTimesText(const std::string& text) {
@@ -67,7 +68,8 @@ void AbstractWeapon::setWeaponTimesMc() {
     if (!robot || !robot->view || !robot->view->container()) return;
     takeOff(_weaponTimesMc);
     _weaponTimesMc = SafeAttach::clip(COUNTER_ART);
-    _timesNum = std::dynamic_pointer_cast<rt::TextField>(_weaponTimesMc->getChildByName("timesNum"));
+    _timesNum =
+        std::dynamic_pointer_cast<rt::TextField>(_weaponTimesMc->getChildByName("timesNum"));
     _showWeaponMc =
         std::dynamic_pointer_cast<rt::MovieClip>(_weaponTimesMc->getChildByName("showWeaponMc"));
     setTimesText(std::to_string(totalUseNum - currentUseNum));
