@@ -97,12 +97,7 @@ protected:
         players.push_back(p);
         p->addRobot(robotNum, start, static_cast<int>(players.size()));
         auto r = std::static_pointer_cast<tonvex::PersonRobot>(p->robot());
-        auto k = r->keyboard();
-        k->leftKey(LEFT);
-        k->upKey(UP);
-        k->rightKey(RIGHT);
-        k->downKey(DOWN);
-        k->bombKey(FIRE);
+        giveKeys(*r);
         madeRobots.push_back(r);
         return r;
     }

@@ -8,16 +8,11 @@
 namespace tonvex {
 
 void GetFireCommand::execute() {
-    auto robot = robot_.lock();
+    auto robot = this->robot();
     auto board = robot ? robot->map() : nullptr;
     if (!board || !robot->isExist || !robot->view) return;
     if (board->getFire(robot->view->xGrid(), robot->view->yGrid()))
         TryToKillCommandChain(robot).execute();
-}
-
-void GetFireCommand::dispose() {
-    AbstractCommand::dispose();
-    robot_.reset();
 }
 
 }  // namespace tonvex

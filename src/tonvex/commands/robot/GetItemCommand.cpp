@@ -13,7 +13,7 @@
 namespace tonvex {
 
 void GetItemCommand::execute() {
-    auto robot = robot_.lock();
+    auto robot = this->robot();
     auto board = robot ? robot->map() : nullptr;
     if (!board || !robot->view) return;
     const int x = robot->view->xGrid(), y = robot->view->yGrid();
@@ -29,11 +29,6 @@ void GetItemCommand::execute() {
         rt::Log::write(error.what());
     }
     SoundManger::getInstance()->creatSound("eatProp");
-}
-
-void GetItemCommand::dispose() {
-    AbstractCommand::dispose();
-    robot_.reset();
 }
 
 }  // namespace tonvex

@@ -9,7 +9,7 @@ namespace tonvex {
 
 InvincibilityCommand::InvincibilityCommand(const std::shared_ptr<AbstractRobot>& robot,
                                            int totalFrames)
-    : robot_(robot), _totalFrames(totalFrames) {
+    : RobotCommand(robot), _totalFrames(totalFrames) {
     // The robot's whole container flashes, so ride, shield and weapon art blink with the body.
     if (robot && robot->view) target_ = robot->view->container();
 }
@@ -31,14 +31,14 @@ void InvincibilityCommand::offsets(double value, bool add) {
 }
 
 void InvincibilityCommand::execute() {
-    auto robot = robot_.lock();
+    auto robot = this->robot();
     if (!robot) return;
     if (_nvincibilityTimeCount > _totalFrames) {
         robot->isExist = true;
         offsets(0, false);
         brightren = false;
         _nvincibilityTimeCount = 0;
-        AbstractCommand::dispose();
+        leaveChain();
         return;
     }
     ++_nvincibilityTimeCount;
@@ -46,11 +46,6 @@ void InvincibilityCommand::execute() {
         offsets(brightren ? -FLASH : FLASH, true);
         brightren = !brightren;
     }
-}
-
-void InvincibilityCommand::dispose() {
-    AbstractCommand::dispose();
-    robot_.reset();
 }
 
 }  // namespace tonvex

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "tonvex/commands/AbstractCommand.h"
+#include "tonvex/commands/robot/RobotCommand.h"
 
 namespace rt {
 class DisplayObject;
@@ -13,7 +13,7 @@ class AbstractRobot;
 
 // A blinking count after which a protected robot can be hit again. It never clears isExist
 // itself (protect() does, for the callers that start a protection); its end sets it.
-class InvincibilityCommand : public AbstractCommand {
+class InvincibilityCommand : public RobotCommand {
 public:
     static constexpr const char* NAME = "InvincibilityCommand";
     static constexpr double FLASH = 50;
@@ -24,7 +24,6 @@ public:
 
     std::string name() const override { return NAME; }
     void execute() override;
-    void dispose() override;
 
     bool brightren = false;
     int count() const { return _nvincibilityTimeCount; }
@@ -32,7 +31,6 @@ public:
 private:
     void offsets(double value, bool add);
 
-    std::weak_ptr<AbstractRobot> robot_;
     std::weak_ptr<rt::DisplayObject> target_;
     int _nvincibilityTimeCount = 0;
     int _totalFrames;

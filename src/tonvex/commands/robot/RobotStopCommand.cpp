@@ -6,7 +6,7 @@
 namespace tonvex {
 
 RobotStopCommand::RobotStopCommand(const std::shared_ptr<AbstractRobot>& robot, int totalFrames)
-    : robot_(robot), _totalFrames(totalFrames) {
+    : RobotCommand(robot), _totalFrames(totalFrames) {
     if (robot && robot->controller) {
         robot->controller->robotBombStop();
         robot->controller->robotMoveStop();
@@ -14,7 +14,7 @@ RobotStopCommand::RobotStopCommand(const std::shared_ptr<AbstractRobot>& robot, 
 }
 
 void RobotStopCommand::execute() {
-    auto robot = robot_.lock();
+    auto robot = this->robot();
     if (!robot) return;
     if (_timeCount <= _totalFrames) {
         ++_timeCount;
@@ -25,12 +25,7 @@ void RobotStopCommand::execute() {
         robot->controller->robotBombStart();
         robot->controller->robotMoveStart();
     }
-    AbstractCommand::dispose();
-}
-
-void RobotStopCommand::dispose() {
-    AbstractCommand::dispose();
-    robot_.reset();
+    leaveChain();
 }
 
 }  // namespace tonvex

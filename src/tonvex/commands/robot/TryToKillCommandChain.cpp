@@ -4,6 +4,7 @@
 #include "tonvex/GameModel.h"
 #include "tonvex/commands/CommandChain.h"
 #include "tonvex/commands/robot/InvincibilityCommand.h"
+#include "tonvex/commands/robot/RobotCommand.h"
 #include "tonvex/commands/robot/RobotDeadCommand.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
@@ -20,36 +21,35 @@ namespace tonvex {
 namespace {
 
 // Race mode: the robot stands still for the difficulty's pause, then runs on.
-class SpeedCommand : public AbstractCommand {
+class SpeedCommand : public RobotCommand {
 public:
     explicit SpeedCommand(const std::shared_ptr<AbstractRobot>& robot)
-        : robot_(robot),
+        : RobotCommand(robot),
           pause_(XmlManager::integer("SpeedMode/pauseTime", GameModel::difficulty())) {}
     std::string name() const override { return "SpeedCommand"; }
     void execute() override {
-        auto robot = robot_.lock();
+        auto robot = this->robot();
         if (!robot || !robot->model) return;
         if (count_ > pause_) {
             robot->model->velocity = robot->model->robotVelocity;
-            AbstractCommand::dispose();
+            leaveChain();
         } else {
             ++count_;
         }
     }
 
 private:
-    std::weak_ptr<AbstractRobot> robot_;
     int count_ = 0;
     int pause_;
 };
 
 // The ride's crash: when its animation is about done the robot walks on foot again, blinking.
-class CountVehicleCommand : public AbstractCommand {
+class CountVehicleCommand : public RobotCommand {
 public:
-    explicit CountVehicleCommand(const std::shared_ptr<AbstractRobot>& robot) : robot_(robot) {}
+    using RobotCommand::RobotCommand;
     std::string name() const override { return "CountVehicleCommand"; }
     void execute() override {
-        auto robot = robot_.lock();
+        auto robot = this->robot();
         if (!robot || !robot->view || !robot->controller) return;
         auto clip = robot->view->bodyClip();
         if (clip && clip->currentFrame() < clip->totalFrames() - 1) return;
@@ -59,11 +59,8 @@ public:
         if (auto chain = robot->inEngineArr())
             chain->addCommand(std::make_shared<InvincibilityCommand>(
                 robot, TryToKillCommandChain::PROTECTION_FRAMES));
-        AbstractCommand::dispose();
+        leaveChain();
     }
-
-private:
-    std::weak_ptr<AbstractRobot> robot_;
 };
 
 }  // namespace

@@ -128,14 +128,19 @@ protected:
         auto p = std::make_shared<StartAt<tonvex::PersonPlayer>>(game, start);
         players.push_back(p);
         auto r = tonvex::PersonRobot::create(game, robotNum, p, cloth);
-        auto k = r->keyboard();
+        giveKeys(*r);
+        madeRobots.push_back(r);
+        return r;
+    }
+
+    // The arrow keys and Space.
+    static void giveKeys(tonvex::PersonRobot& r) {
+        auto k = r.keyboard();
         k->leftKey(LEFT);
         k->upKey(UP);
         k->rightKey(RIGHT);
         k->downKey(DOWN);
         k->bombKey(FIRE);
-        madeRobots.push_back(r);
-        return r;
     }
 
     std::shared_ptr<tonvex::AIRobot> computer(tonvex::CellPos start, int robotNum = 1) {
