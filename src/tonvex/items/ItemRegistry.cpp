@@ -14,6 +14,7 @@ namespace tonvex {
 namespace {
 template <class T>
 void add() {
+    if (rt::ClassRegistry::has(T::NAME)) return;
     rt::ClassRegistry::registerClass<std::shared_ptr<Game>, int, int>(
         T::NAME, [](std::shared_ptr<Game> game, int x, int y) -> std::shared_ptr<rt::Object> {
             return AbstractItem::make<T>(game, x, y);
@@ -22,9 +23,6 @@ void add() {
 }  // namespace
 
 void ItemRegistry::registerAll() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     add<NumProp>();
     add<PowProp>();
     add<SpeedProp>();

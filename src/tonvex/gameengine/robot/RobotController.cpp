@@ -107,7 +107,7 @@ void RobotController::addBomb() {
     if (!map || !game) return;
     const int x = view_->xGrid(), y = view_->yGrid();
     if (model_->bombNum >= model_->allowBomb || !map->isEmpty(x, y)) return;
-    auto owner = robot_ ? rt::sharedFrom(robot_) : nullptr;
+    auto owner = robot_ ? rt::sharedFrom(robot_.get()) : nullptr;
     auto bomb = Bomb::create(game, owner, x, y);
     model_->bombArr.push_back(bomb);
     ++model_->bombNum;
