@@ -3,10 +3,19 @@
 
 #include <string>
 
-#include "runtime/text/PangoHandles.h"
 #include "runtime/text/TextFormat.h"
+#include "runtime/utils/Owned.h"
 
 namespace rt {
+
+// Owning handles for the Pango (and GLib) objects the runtime makes.
+using PangoFontMapHandle = Owned<PangoFontMap, g_object_unref>;
+using PangoContextHandle = Owned<PangoContext, g_object_unref>;
+using PangoLayoutHandle = Owned<PangoLayout, g_object_unref>;
+using PangoFontDescriptionHandle = Owned<PangoFontDescription, pango_font_description_free>;
+using PangoAttrListHandle = Owned<PangoAttrList, pango_attr_list_unref>;
+using PangoLayoutIterHandle = Owned<PangoLayoutIter, pango_layout_iter_free>;
+using GlibText = Owned<gchar, g_free>;  // text GLib allocated
 
 // The one Pango context that every text field lays out with. Layout does not depend on the
 // device scale (no hinting of metrics, unrounded glyph positions), so a field measures the same

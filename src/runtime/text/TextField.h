@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "runtime/display/InteractiveObject.h"
-#include "runtime/text/PangoHandles.h"
+#include "runtime/text/TextEngine.h"
 #include "runtime/text/TextFormat.h"
 
 namespace rt {
