@@ -6,6 +6,7 @@
 
 #include "runtime/display/CairoHandles.h"
 #include "runtime/display/ContentStamp.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace rt {
 
@@ -31,8 +32,8 @@ private:
 };
 
 cairo_t* scratch() {
-    static ScratchContext context;
-    return context.get();
+    static constinit ServiceSlot<ScratchContext> slot;
+    return slot.get().get();
 }
 
 std::shared_ptr<cairo_pattern_t> wrap(CairoPattern p) {

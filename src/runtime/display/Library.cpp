@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "runtime/system/ServiceSlot.h"
+
 namespace rt {
 
 namespace {
 Library::Table& symbols() {
-    static Library::Table s;
-    return s;
+    static constinit ServiceSlot<Library::Table> slot;
+    return slot.get();
 }
 }  // namespace
 

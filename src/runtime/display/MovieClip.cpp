@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 #include "runtime/system/WeakRef.h"
 
 namespace rt {
@@ -17,8 +18,8 @@ struct LiveClip {
     std::uint64_t serial;
 };
 std::vector<LiveClip>& liveClips() {
-    static std::vector<LiveClip> clips;
-    return clips;
+    static constinit ServiceSlot<std::vector<LiveClip>> slot;
+    return slot.get();
 }
 std::uint64_t nextSerial = 0;
 int advancing = 0;  // nesting of advanceClips (a script that runs a tick itself)
@@ -44,8 +45,8 @@ void registerClip(MovieClip* clip) {
 
 // Clips given a script for the frame they already stand on; it runs at the next tick.
 std::vector<WeakRef<MovieClip>>& queuedScripts() {
-    static std::vector<WeakRef<MovieClip>> queued;
-    return queued;
+    static constinit ServiceSlot<std::vector<WeakRef<MovieClip>>> slot;
+    return slot.get();
 }
 
 // Position, scale and rotation from a placement matrix (no skew in the art).

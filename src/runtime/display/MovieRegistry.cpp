@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "runtime/system/ServiceSlot.h"
+
 namespace rt {
 
 namespace {
 std::map<std::string, MovieRegistry::Factory>& movies() {
-    static std::map<std::string, MovieRegistry::Factory> m;
-    return m;
+    static constinit ServiceSlot<std::map<std::string, MovieRegistry::Factory>> slot;
+    return slot.get();
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace rt {
 
@@ -25,17 +26,11 @@ constexpr std::array<const char*, 4> kBroadcastTypes = {Event::ENTER_FRAME, Even
 
 using Registry = std::map<std::string, std::vector<Subscriber>, std::less<>>;
 
-// The subscribers by type; null once it has been destroyed at exit, when dispatchers held by
-// other program-wide objects may still be let go and unsubscribe.
-bool registryGone = false;
-
+// The subscribers by type. Dispatchers held by other program-wide objects may still be let go
+// and unsubscribe during exit; the slot serves them at any point of it.
 Registry* registry() {
-    struct Owner {
-        Registry map;
-        ~Owner() { registryGone = true; }
-    };
-    static Owner owner;
-    return registryGone ? nullptr : &owner.map;
+    static constinit ServiceSlot<Registry> slot;
+    return &slot.get();
 }
 
 }  // namespace

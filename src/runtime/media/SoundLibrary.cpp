@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace rt {
 
@@ -34,8 +35,8 @@ std::minstd_rand& variantPicker() {
 }  // namespace
 
 SoundLibrary::Table& SoundLibrary::sounds() {
-    static Table s;
-    return s;
+    static constinit ServiceSlot<Table> slot;
+    return slot.get();
 }
 
 void SoundLibrary::registerPcm(const std::string& name, std::vector<std::int16_t> samples,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/media/SoundChannel.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace rt {
 
@@ -15,8 +16,8 @@ struct MixerState {
     std::vector<std::shared_ptr<SoundChannel>> playing;
 };
 MixerState& state() {
-    static MixerState s;
-    return s;
+    static constinit ServiceSlot<MixerState> slot;
+    return slot.get();
 }
 }  // namespace
 

@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "runtime/system/ServiceSlot.h"
+
 namespace rt {
 
 namespace {
 std::optional<std::string>& page() {
-    static std::optional<std::string> p;
-    return p;
+    static constinit ServiceSlot<std::optional<std::string>> slot;
+    return slot.get();
 }
 }  // namespace
 

@@ -1,13 +1,14 @@
 #include "runtime/net/HttpTransport.h"
 
 #include "runtime/net/CurlTransport.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace rt {
 
 namespace {
 std::shared_ptr<HttpTransport>& slot() {
-    static std::shared_ptr<HttpTransport> t;
-    return t;
+    static constinit ServiceSlot<std::shared_ptr<HttpTransport>> slot;
+    return slot.get();
 }
 }  // namespace
 

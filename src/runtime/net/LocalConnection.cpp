@@ -1,11 +1,13 @@
 #include "runtime/net/LocalConnection.h"
 
+#include "runtime/system/ServiceSlot.h"
+
 namespace rt {
 
 namespace {
 std::string& overrideDomain() {
-    static std::string d;
-    return d;
+    static constinit ServiceSlot<std::string> slot;
+    return slot.get();
 }
 }  // namespace
 

@@ -2,13 +2,14 @@
 
 #include "runtime/net/WebUrl.h"
 #include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace rt {
 
 namespace {
 Navigator::Opener& opener() {
-    static Navigator::Opener o;
-    return o;
+    static constinit ServiceSlot<Navigator::Opener> slot;
+    return slot.get();
 }
 }  // namespace
 

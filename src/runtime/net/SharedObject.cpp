@@ -7,6 +7,7 @@
 #include "runtime/net/MemorySaveStore.h"
 #include "runtime/net/SaveName.h"
 #include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 #include "runtime/utils/Json.h"
 
 namespace rt {
@@ -19,8 +20,8 @@ struct Registry {
     std::map<std::pair<std::string, std::string>, std::shared_ptr<SharedObject>> live;
 };
 Registry& registry() {
-    static Registry r;
-    return r;
+    static constinit ServiceSlot<Registry> slot;
+    return slot.get();
 }
 }  // namespace
 

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "runtime/system/ServiceSlot.h"
+
 namespace rt {
 
 namespace {
 AppIdentity& slot() {
-    static AppIdentity identity;
-    return identity;
+    static constinit ServiceSlot<AppIdentity> slot;
+    return slot.get();
 }
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <optional>
+
+#include "runtime/system/ServiceSlot.h"
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
 #endif
@@ -16,8 +18,8 @@ struct Overrides {
     std::optional<std::string> language, os, version;
 };
 Overrides& overrides() {
-    static Overrides o;
-    return o;
+    static constinit ServiceSlot<Overrides> slot;
+    return slot.get();
 }
 
 const char* platformWord() {

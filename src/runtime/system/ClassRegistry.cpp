@@ -1,10 +1,12 @@
 #include "runtime/system/ClassRegistry.h"
 
+#include "runtime/system/ServiceSlot.h"
+
 namespace rt {
 
 ClassRegistry::Table& ClassRegistry::table() {
-    static std::map<std::string, std::any> t;
-    return t;
+    static constinit ServiceSlot<std::map<std::string, std::any>> slot;
+    return slot.get();
 }
 
 }  // namespace rt

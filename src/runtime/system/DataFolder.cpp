@@ -8,13 +8,14 @@
 
 #include "runtime/system/AppIdentity.h"
 #include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace rt {
 
 namespace {
 std::string& overridePath() {
-    static std::string p;
-    return p;
+    static constinit ServiceSlot<std::string> slot;
+    return slot.get();
 }
 }  // namespace
 

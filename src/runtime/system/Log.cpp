@@ -4,16 +4,18 @@
 #include <exception>
 #include <mutex>
 
+#include "runtime/system/ServiceSlot.h"
+
 namespace rt {
 
 namespace {
 std::mutex& sinkMutex() {
-    static std::mutex m;
+    static constinit std::mutex m;  // never destroyed: other threads may log while the program ends
     return m;
 }
 Log::Sink& sink() {
-    static Log::Sink s;
-    return s;
+    static constinit ServiceSlot<Log::Sink> slot;
+    return slot.get();
 }
 }  // namespace
 

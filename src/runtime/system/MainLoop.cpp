@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace rt {
 
@@ -26,8 +27,8 @@ private:
 MainLoop::MainLoop() : clock_(std::make_shared<SteadyClock>()) {}
 
 MainLoop& MainLoop::instance() {
-    static MainLoop loop;
-    return loop;
+    static constinit ServiceSlot<MainLoop> slot;
+    return slot.get();
 }
 
 void MainLoop::setClock(std::shared_ptr<Clock> clock) {

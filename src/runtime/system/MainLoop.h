@@ -9,6 +9,9 @@
 
 namespace rt {
 
+template <class T>
+class ServiceSlot;
+
 // Time sources. The window backend reads the real clocks; the headless backend steps virtual ones.
 class Clock {
 public:
@@ -52,6 +55,7 @@ public:
 
 private:
     MainLoop();
+    friend class ServiceSlot<MainLoop>;
     std::shared_ptr<Clock> clock_;
     struct Key {
         double due;

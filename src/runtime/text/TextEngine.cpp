@@ -5,12 +5,13 @@
 #include <map>
 
 #include "runtime/display/CairoHandles.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace rt {
 
 TextEngine& TextEngine::instance() {
-    static TextEngine engine;
-    return engine;
+    static constinit ServiceSlot<TextEngine> slot;
+    return slot.get();
 }
 
 TextEngine::TextEngine()

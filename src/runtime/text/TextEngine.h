@@ -8,6 +8,9 @@
 
 namespace rt {
 
+template <class T>
+class ServiceSlot;
+
 // Owning handles for the Pango (and GLib) objects the runtime makes.
 using PangoFontMapHandle = Owned<PangoFontMap, g_object_unref>;
 using PangoContextHandle = Owned<PangoContext, g_object_unref>;
@@ -34,6 +37,7 @@ public:
 
 private:
     TextEngine();
+    friend class ServiceSlot<TextEngine>;
     PangoFontMapHandle fontMap_;
     PangoContextHandle context_;
 };
