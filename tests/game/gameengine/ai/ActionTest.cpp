@@ -116,3 +116,15 @@ TEST_F(ActionTest, DisposeCancelsEverything) {
     frames(60);
     EXPECT_EQ(done->calls + walk->calls, 0);
 }
+
+// A held key for a distance: released and called back once the robot has travelled it.
+TEST_F(ActionTest, ConfectActionHoldsAKeyForADistance) {
+    const double x0 = robot->view->xPos();
+    action->setConfectAction(AIEvent::RIGHT, 40, done->callback());
+    EXPECT_EQ(robot->model->movArr, (std::vector<std::string>{"_Right"}));
+    EXPECT_GT(walkUntilDone(*done, 120), 0);
+    EXPECT_GE(robot->view->xPos() - x0, 39);
+    EXPECT_TRUE(robot->model->movArr.empty());
+    frames(10);
+    EXPECT_EQ(done->calls, 1);
+}
