@@ -12,6 +12,8 @@
 #include "tonvex/gameengine/ai/state/StateFree.h"
 #include "tonvex/gameengine/robot/AIInteractiveController.h"
 #include "tonvex/gameengine/robot/AIRobot.h"
+#include "tonvex/maps/platform/SlideTablePlatForm.h"
+#include "tonvex/utils/Direction.h"
 
 using namespace tonvex;
 
@@ -356,4 +358,22 @@ TEST_F(States, ActionTimerEndsLongWalks) {
         EXPECT_TRUE(s->actionComplete);
         s->exit();
     }
+}
+
+// A conveyor cell is never a firing cell nor a drawn target, although the refused firing cell
+// still sets the aim; the draw skips it without a search, so it stays in the list.
+TEST_F(States, ConveyorCellsAreRefused) {
+    wall(6, 7, true);
+    SlideTablePlatForm::create(game, 5, 7, Direction::UP);
+    FSMAIControl& brain = idleBrain({2, 7});
+    brain.updatePerceptions();
+    auto box = state(brain, "StateBox");
+    box->updateWeapons();
+    auto firing = box->searchBombPos(brain.boxArr);
+    ASSERT_TRUE(firing);
+    EXPECT_NE(*firing, (CellPos{5, 7}));
+    EXPECT_EQ(box->aimBox, (CellPos{6, 7}));
+    Cells only{{5, 7}};
+    EXPECT_FALSE(box->getBestPosition(only, 1500));
+    EXPECT_EQ(only.size(), 1u);
 }

@@ -25,6 +25,7 @@
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/maps/platform/SlideTablePlatForm.h"
 #include "tonvex/utils/XmlManager.h"
 
 namespace tonvex {
@@ -214,9 +215,7 @@ bool AbstractState::slideOrSand(const CellPos& c, bool sand) const {
     auto grid = board ? board->getGrid(c.x, c.y) : nullptr;
     if (!grid) return false;
     if (sand && grid->quickSandOrgan) return true;
-    // Conveyors are the floor tiles that give their cell a one-way exit.
-    auto node = board->getNode(c.x, c.y);
-    return grid->platForm && node && !node->walkDirection.empty();
+    return std::dynamic_pointer_cast<SlideTablePlatForm>(grid->platForm) != nullptr;
 }
 
 bool AbstractState::tryFiringCell(const CellPos& target, const CellPos& c, bool sand,
