@@ -8,6 +8,11 @@
 #include "art/items/WeaponCounterArt.h"
 #include "art/layouts/LayoutArt.h"
 #include "art/robots/RobotArt.h"
+#include "art/screens/CreditsArt.h"
+#include "art/screens/LoadingArt.h"
+#include "art/screens/MainMenuArt.h"
+#include "art/screens/PowerUpsArt.h"
+#include "art/screens/ReadingArt.h"
 #include "art/symbols/AimMarker.h"
 #include "art/world/HazardArt.h"
 #include "art/world/WorldArt.h"
@@ -28,6 +33,12 @@ void registerSymbols() {
     BlockArt::registerSymbols();
     WorldArt::registerSymbols();
     HazardArt::registerSymbols();
+    // Front-end screens; the menu and credits place robots and the help page item icons, so they come after them.
+    LoadingArt::registerSymbols();
+    ReadingArt::registerSymbols();
+    MainMenuArt::registerSymbols();
+    CreditsArt::registerSymbols();
+    PowerUpsArt::registerSymbols();
 }
 
 }  // namespace art

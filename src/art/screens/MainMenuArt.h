@@ -1,0 +1,13 @@
+#pragma once
+
+namespace art {
+
+// "UI_MainMenu": title, the start, controls and more-games buttons, the effects and music
+// toggles (frame 1 on, 2 off), the quality cycle (high, medium, low), the three episode links
+// and the robots on the floor.
+class MainMenuArt {
+public:
+    static void registerSymbols();
+};
+
+}  // namespace art

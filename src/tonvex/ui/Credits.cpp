@@ -1,0 +1,45 @@
+#include "tonvex/ui/Credits.h"
+
+#include <stdexcept>
+
+#include "runtime/display/MovieClip.h"
+#include "runtime/events/MouseEvent.h"
+#include "tonvex/TonvexConst.h"
+#include "tonvex/ui/SoundManger.h"
+#include "tonvex/ui/UIEventConst.h"
+#include "tonvex/ui/mySimpleButton.h"
+
+namespace tonvex {
+
+Credits::Credits(const Key& key, std::shared_ptr<rt::Sprite> root,
+                 std::shared_ptr<SoundManger> soundManager)
+    : AbstractUI(key, std::move(root)), soundManager_(std::move(soundManager)) {}
+
+void Credits::init() { setMc("UI_CREDITS" + TonvexConst::SEX); }
+
+void Credits::initView() {
+    back_ = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName("back"));
+    if (!back_) throw std::runtime_error("credits art lacks its back button");
+    simpleButtons.push_back(mySimpleButton::make(back_));
+}
+
+void Credits::initListener() {
+    back_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Credits::onBack);
+    back_->addEventListener(rt::MouseEvent::MOUSE_OVER, this, &Credits::onOver);
+}
+
+void Credits::delListener() {
+    if (!back_) return;
+    back_->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Credits::onBack);
+    back_->removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &Credits::onOver);
+}
+
+void Credits::onBack(rt::Event&) {
+    _root->dispatchEvent(UIEventConst::CHANGE_BACK);
+    soundManager_->menuPress();
+    destroy();
+}
+
+void Credits::onOver(rt::Event&) { soundManager_->menuTouch(); }
+
+}  // namespace tonvex
