@@ -1,6 +1,9 @@
 // The desktop game: picks the window or the headless backend, parses the options and runs the
 // movie root that the game registers as its document class.
+#include "tonvex/Main.h"
+
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -8,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "art/ArtSymbols.h"
+#include "art/SoundAssets.h"
+#include "framework/direvaruzi/LocalPortalServices.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "runtime/display/Stage.h"
@@ -16,8 +22,12 @@
 #include "runtime/system/ClassRegistry.h"
 #include "runtime/system/Log.h"
 #include "runtime/text/TextField.h"
+#include "tonvex/Root.h"
+#include "tonvex/ui/UIManager.h"
 
 namespace {
+
+const auto kProcessStart = std::chrono::steady_clock::now();
 
 constexpr const char* kUsage =
     "Usage: tonvex [options]\n"
@@ -25,13 +35,16 @@ constexpr const char* kUsage =
     "  --version              show the version and exit\n"
     "  --width N, --height N  window size in pixels (default: the stage's 700 x 510)\n"
     "  --headless-frames N    run N frames without a window, then exit\n"
-    "  --screenshot FILE      with --headless-frames: write the last frame to FILE (PNG)\n";
+    "  --screenshot FILE      with --headless-frames: write the last frame to FILE (PNG)\n"
+    "  --portal-silent        the local portal services never answer the connection, so the\n"
+    "                         loading screen waits for the 15 s time-out\n";
 
 struct Options {
     int width = 0;
     int height = 0;
     std::optional<int> headlessFrames;
     std::string screenshot;
+    bool portalSilent = false;
 };
 
 std::optional<int> parseCount(std::string_view text, int min, int max) {
@@ -51,8 +64,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
             std::fputs(kUsage, stdout);
             return 0;
         }
+        if (arg == "--portal-silent") {
+            o.portalSilent = true;
+            continue;
+        }
         if (arg == "--version") {
-            std::printf("tonvex %s\n", TONVEX_VERSION);
+            std::printf("tonvex %s\n", tonvex::Root::VERSION_NUM);
             return 0;
         }
         bool takesValue = arg == "--width" || arg == "--height" || arg == "--headless-frames" ||
@@ -89,7 +106,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
 
 // The game's document class when it is built in; otherwise a line saying so.
 std::shared_ptr<rt::DisplayObject> makeMovieRoot() {
-    if (auto root = rt::ClassRegistry::createAs<rt::DisplayObject>("Main")) return root;
+    if (auto root = rt::ClassRegistry::createAs<rt::DisplayObject>("Root")) return root;
     auto notice = std::make_shared<rt::TextField>();
     notice->setDefaultTextFormat(rt::TextFormat("DejaVu Sans", 16, 0x2B1D12));
     notice->setAutoSize(rt::TextFieldAutoSize::Left);
@@ -99,13 +116,50 @@ std::shared_ptr<rt::DisplayObject> makeMovieRoot() {
     return notice;
 }
 
+// Logs, once, how long after the process started the main menu was first drawn: the tick
+// after the one that built it, since a tick's picture is drawn when the tick ends.
+class StartTimer : public rt::Object {
+public:
+    explicit StartTimer(rt::Stage& stage) : stage_(stage) {
+        stage.addEventListener(rt::Event::ENTER_FRAME, this, &StartTimer::onFrame);
+    }
+    ~StartTimer() override {
+        stage_.removeEventListener(rt::Event::ENTER_FRAME, this, &StartTimer::onFrame);
+    }
+
+private:
+    void onFrame(rt::Event&) {
+        if (menuBuilt_) {
+            std::chrono::duration<double, std::milli> ms = drawnAt_ - kProcessStart;
+            char line[80];
+            std::snprintf(line, sizeof line, "tonvex: main menu drawn %.0f ms after start",
+                          ms.count());
+            rt::Log::write(line);
+            stage_.removeEventListener(rt::Event::ENTER_FRAME, this, &StartTimer::onFrame);
+            return;
+        }
+        auto main = tonvex::Main::instance();
+        if (main && main->uiManager()) {
+            menuBuilt_ = true;
+            drawnAt_ = std::chrono::steady_clock::now();
+        }
+    }
+    rt::Stage& stage_;
+    bool menuBuilt_ = false;
+    std::chrono::steady_clock::time_point drawnAt_;
+};
+
 // A failing start is logged and stops the start only: the program stays up with what was made.
 void startMovie(rt::Stage& stage) {
+    art::registerSymbols();
+    art::registerSounds();
+    tonvex::Root::registerClasses();
     rt::guarded("start-up", [&] { stage.addChild(makeMovieRoot()); });
 }
 
 int runHeadless(const Options& o) {
     headless::HeadlessRuntime runtime;
+    auto timer = std::make_shared<StartTimer>(runtime.stage());
     startMovie(runtime.stage());
     runtime.stepFrames(*o.headlessFrames);
     bool written = o.screenshot.empty() || runtime.renderPng(o.screenshot);
@@ -122,6 +176,7 @@ int runWindow(const Options& o) {
     windowOptions.windowWidth = o.width;
     windowOptions.windowHeight = o.height;
     sdl::SdlRuntime runtime(windowOptions);
+    auto timer = std::make_shared<StartTimer>(runtime.stage());
     startMovie(runtime.stage());
     runtime.run();
     return 0;
@@ -133,6 +188,11 @@ int main(int argc, char** argv) {
     rt::AppIdentity::set({"tonvex", "Tonvex/1.0"});
     Options options;
     if (auto exitCode = parseOptions(argc, argv, options)) return *exitCode;
+    if (options.portalSilent) {
+        auto portal = std::make_shared<direvaruzi::LocalPortalServices>();
+        portal->settings().connect = direvaruzi::LocalPortalServices::ConnectOutcome::Silence;
+        direvaruzi::DirevAruziServices::install(portal);
+    }
     try {
         return options.headlessFrames ? runHeadless(options) : runWindow(options);
     } catch (const std::exception& e) {

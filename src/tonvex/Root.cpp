@@ -56,9 +56,15 @@ void Root::registerClasses() {
         });
 }
 
-void Root::script0() { quillet::Trace("script0"); }
-void Root::script1() { quillet::Trace("script1"); }
-void Root::script2() { quillet::Trace("script2"); }
+void Root::script0() {
+    quillet::Trace("script0");
+}
+void Root::script1() {
+    quillet::Trace("script1");
+}
+void Root::script2() {
+    quillet::Trace("script2");
+}
 
 void Root::initSettingBeforeLoading() {
     if (auto* s = stage()) {

@@ -33,7 +33,8 @@ void registerCredits(const std::string& sex, int robot) {
 }  // namespace
 
 void CreditsArt::registerSymbols() {
-    rt::Library::registerSymbol("BackBt", [] { return ScreenArt::button("Back", 160, 40).create(); });
+    rt::Library::registerSymbol("BackBt",
+                                [] { return ScreenArt::button("Back", 160, 40).create(); });
     registerCredits("boy", 0);
     registerCredits("girl", 1);
 }

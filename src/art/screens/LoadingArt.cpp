@@ -14,15 +14,17 @@ constexpr Palette::Rgb FILL = 0xff8409;
 
 std::shared_ptr<rt::MovieClip> makeBar() {
     auto t = std::make_shared<rt::Timeline>(100);
-    t->placeSpan(1, 100, ScreenArt::at("track", ScreenArt::drawing([](rt::Graphics& g) {
-                                           Style::block(g, 0, 0, LoadingArt::BAR_W,
-                                                        LoadingArt::BAR_H, 13, 0x27364a);
-                                       }),
-                                       1, 0, 0));
+    t->placeSpan(1, 100,
+                 ScreenArt::at("track", ScreenArt::drawing([](rt::Graphics& g) {
+                                   Style::block(g, 0, 0, LoadingArt::BAR_W, LoadingArt::BAR_H, 13,
+                                                0x27364a);
+                               }),
+                               1, 0, 0));
     for (int f = 1; f <= 100; ++f) {
         const double w = (LoadingArt::BAR_W - 8) * f / 100.0;
         t->place(f, ScreenArt::at("fill", ScreenArt::drawing([w](rt::Graphics& g) {
-                                      if (w >= 4) Style::block(g, 0, 0, w, LoadingArt::BAR_H - 8, 9, FILL);
+                                      if (w >= 4)
+                                          Style::block(g, 0, 0, w, LoadingArt::BAR_H - 8, 9, FILL);
                                   }),
                                   2, 4, 4));
     }

@@ -35,7 +35,8 @@ void waves(rt::Graphics& g) {
         g.lineStyle(2.4, 0xffffff);
         const double cx = 26, cy = 22;
         g.moveTo(cx + r * std::cos(-0.8), cy + r * std::sin(-0.8));
-        for (double a = -0.8; a <= 0.81; a += 0.2) g.lineTo(cx + r * std::cos(a), cy + r * std::sin(a));
+        for (double a = -0.8; a <= 0.81; a += 0.2)
+            g.lineTo(cx + r * std::cos(a), cy + r * std::sin(a));
         g.lineStyle();
     }
 }
@@ -46,13 +47,16 @@ void note(rt::Graphics& g) {
     Style::oval(g, 28, 27, 5, 4, 0xffffff);
 }
 
-void slash(rt::Graphics& g) { Style::stroke(g, {{11, 33}, {33, 11}}, 3.5, 0xff4b3e); }
+void slash(rt::Graphics& g) {
+    Style::stroke(g, {{11, 33}, {33, 11}}, 3.5, 0xff4b3e);
+}
 
 // A two-frame round toggle: the pictogram on, then dimmed and struck through.
 rt::ChildFactory toggle(void (*draw)(rt::Graphics&), void (*extra)(rt::Graphics&)) {
     auto t = std::make_shared<rt::Timeline>(2);
     t->place(1, ScreenArt::at("on", ScreenArt::drawing([draw, extra](rt::Graphics& g) {
-                                  Style::pill(g, 0, 0, TOGGLE, TOGGLE, TOGGLE_FILL, Style::ButtonState::Up);
+                                  Style::pill(g, 0, 0, TOGGLE, TOGGLE, TOGGLE_FILL,
+                                              Style::ButtonState::Up);
                                   draw(g);
                                   if (extra) extra(g);
                               }),
@@ -77,9 +81,10 @@ rt::ChildFactory qualityCycle() {
     auto t = std::make_shared<rt::Timeline>(3);
     for (int f = 1; f <= 3; ++f) {
         t->place(f, ScreenArt::at("bg", ScreenArt::drawing([f](rt::Graphics& g) {
-                                      Style::pill(g, 0, 0, 150, 36,
-                                                  Palette::mix(TOGGLE_FILL, 0x9a9a9a, (f - 1) * 0.3),
-                                                  Style::ButtonState::Up);
+                                      Style::pill(
+                                          g, 0, 0, 150, 36,
+                                          Palette::mix(TOGGLE_FILL, 0x9a9a9a, (f - 1) * 0.3),
+                                          Style::ButtonState::Up);
                                       for (int i = 0; i < 3; ++i) {
                                           Style::block(g, 122 + i * 8, 24 - (3 - i) * 5.0, 6,
                                                        (3 - i) * 5.0 + 2, 1.5,
@@ -106,10 +111,12 @@ rt::ChildFactory episodeLink(int n) {
                                   Style::ball(g, 22, 20, 13, 0xffd166);
                               }),
                               1, 0, 0));
-    t->place(1, ScreenArt::at("number", ScreenArt::text(std::to_string(n), 15, ScreenArt::INK, 24, true),
-                              2, 10, 10));
-    t->place(1, ScreenArt::at("label", ScreenArt::text("Episode " + std::to_string(n), 15, 0xffffff,
-                                                       104, true, rt::TextFormatAlign::Left),
+    t->place(
+        1, ScreenArt::at("number", ScreenArt::text(std::to_string(n), 15, ScreenArt::INK, 24, true),
+                         2, 10, 10));
+    t->place(1, ScreenArt::at("label",
+                              ScreenArt::text("Episode " + std::to_string(n), 15, 0xffffff, 104,
+                                              true, rt::TextFormatAlign::Left),
                               2, 42, 10));
     return rt::ChildFactory(rt::ChildFactory::Fn([t] {
         auto clip = std::make_shared<rt::MovieClip>(t);
@@ -130,8 +137,8 @@ void MainMenuArt::registerSymbols() {
                               }),
                               depth++, 560, 92));
     t->place(1, ScreenArt::at("subtitle",
-                              ScreenArt::text("Bombs, robots and a maze of boxes", 16,
-                                              0xffffff, ScreenArt::WIDTH, true),
+                              ScreenArt::text("Bombs, robots and a maze of boxes", 16, 0xffffff,
+                                              ScreenArt::WIDTH, true),
                               depth++, 0, 146));
     const double bx = (ScreenArt::WIDTH - 200) / 2;
     t->place(1, ScreenArt::at("startGame", ScreenArt::button("Play"), depth++, bx, 192));

@@ -239,10 +239,12 @@ void PowerUpsArt::registerSymbols() {
     auto t = std::make_shared<rt::Timeline>(1);
     int depth = 1;
     t->place(1, ScreenArt::at("bg", ScreenArt::backdrop(470), depth++, 0, 0));
-    t->place(1, ScreenArt::at("panel", ScreenArt::panel(ScreenArt::WIDTH - 2 * ScreenArt::MARGIN, 372),
-                              depth++, ScreenArt::MARGIN, 74));
+    t->place(1,
+             ScreenArt::at("panel", ScreenArt::panel(ScreenArt::WIDTH - 2 * ScreenArt::MARGIN, 372),
+                           depth++, ScreenArt::MARGIN, 74));
     auto titleTimeline = std::make_shared<rt::Timeline>(1);
-    titleTimeline->place(1, ScreenArt::at("text", ScreenArt::title("Power-ups, weapons and rides", 34), 1, 0, 0));
+    titleTimeline->place(
+        1, ScreenArt::at("text", ScreenArt::title("Power-ups, weapons and rides", 34), 1, 0, 0));
     t->place(1, ScreenArt::at("title", rt::ChildFactory(rt::ChildFactory::Fn([titleTimeline] {
                                   auto clip = std::make_shared<rt::MovieClip>(titleTimeline);
                                   clip->stop();
@@ -272,12 +274,12 @@ void PowerUpsArt::registerSymbols() {
                                                   rt::TextFormatAlign::Left),
                                   depth++, x + 42, y + 14));
     }
-    t->place(1, ScreenArt::at("note",
-                              ScreenArt::text("A weapon takes over the bomb key for a few uses. "
-                                              "A ride takes one hit for you.",
-                                              12, 0x45505c, COLUMN_W - 10, false,
-                                              rt::TextFormatAlign::Left),
-                              depth++, ScreenArt::MARGIN + 12 + 2 * (COLUMN_W + 6), TOP + 4 * ROW_H + 8));
+    t->place(1, ScreenArt::at(
+                    "note",
+                    ScreenArt::text("A weapon takes over the bomb key for a few uses. "
+                                    "A ride takes one hit for you.",
+                                    12, 0x45505c, COLUMN_W - 10, false, rt::TextFormatAlign::Left),
+                    depth++, ScreenArt::MARGIN + 12 + 2 * (COLUMN_W + 6), TOP + 4 * ROW_H + 8));
     t->place(1, ScreenArt::at("back", "BackBt", depth++, ScreenArt::MARGIN, 458));
     t->place(1, ScreenArt::at("controls", ScreenArt::button("Controls", 160, 40), depth++,
                               ScreenArt::WIDTH - ScreenArt::MARGIN - 160, 458));

@@ -77,25 +77,30 @@ std::shared_ptr<const rt::Timeline> barTimeline() {
     auto t = std::make_shared<rt::Timeline>(ReadingArt::BAR_FRAMES);
     for (int f = 1; f <= ReadingArt::BAR_FRAMES; ++f) {
         const double burnt = BAR_W * (f - 1) / (ReadingArt::BAR_FRAMES - 1);
-        t->place(f, ScreenArt::at("fuse", ScreenArt::drawing([burnt, f](rt::Graphics& g) {
-                                      Style::block(g, 0, 0, BAR_W, BAR_H, 11, 0x27364a);
-                                      if (burnt > 8) Style::block(g, 3, 3, burnt - 3, BAR_H - 6, 8, 0xff8409);
-                                      // A bomb waits at every cue and bursts once the spark passes it.
-                                      for (int cue : CUES) {
-                                          const double x = BAR_W * (cue - 1) / (ReadingArt::BAR_FRAMES - 1);
-                                          if (f < cue) {
-                                              ScreenArt::bomb(g, x, -16, 9, false);
-                                          } else if (f < cue + 5) {
-                                              flame(g, x, -16, 6 + (f - cue) * 2.5);
-                                          }
-                                      }
-                                      for (int i = 0; i < 6; ++i) {
-                                          const double a = i * M_PI / 3 + f * 0.4;
-                                          Style::stroke(g, {{burnt, BAR_H / 2}, {burnt + std::cos(a) * 10, BAR_H / 2 + std::sin(a) * 10}}, 2, 0xffd166);
-                                      }
-                                      Style::ball(g, burnt, BAR_H / 2, 5, 0xfff3b0);
-                                  }),
-                                  1, 0, 0));
+        t->place(f, ScreenArt::at(
+                        "fuse", ScreenArt::drawing([burnt, f](rt::Graphics& g) {
+                            Style::block(g, 0, 0, BAR_W, BAR_H, 11, 0x27364a);
+                            if (burnt > 8) Style::block(g, 3, 3, burnt - 3, BAR_H - 6, 8, 0xff8409);
+                            // A bomb waits at every cue and bursts once the spark passes it.
+                            for (int cue : CUES) {
+                                const double x = BAR_W * (cue - 1) / (ReadingArt::BAR_FRAMES - 1);
+                                if (f < cue) {
+                                    ScreenArt::bomb(g, x, -16, 9, false);
+                                } else if (f < cue + 5) {
+                                    flame(g, x, -16, 6 + (f - cue) * 2.5);
+                                }
+                            }
+                            for (int i = 0; i < 6; ++i) {
+                                const double a = i * M_PI / 3 + f * 0.4;
+                                Style::stroke(
+                                    g,
+                                    {{burnt, BAR_H / 2},
+                                     {burnt + std::cos(a) * 10, BAR_H / 2 + std::sin(a) * 10}},
+                                    2, 0xffd166);
+                            }
+                            Style::ball(g, burnt, BAR_H / 2, 5, 0xfff3b0);
+                        }),
+                        1, 0, 0));
     }
     return t;
 }
@@ -124,13 +129,13 @@ void ReadingArt::registerSymbols() {
                                   });
                               })),
                               5, 250, 190));
-    t->place(1, ScreenArt::at("modePaint", rt::ChildFactory(rt::ChildFactory::Fn([] {
-                                  return framesOf([](int m) {
-                                      return ScreenArt::drawing(
-                                          [m](rt::Graphics& g) { picture(g, m); });
-                                  });
-                              })),
-                              6, 95, 150));
+    t->place(
+        1, ScreenArt::at("modePaint", rt::ChildFactory(rt::ChildFactory::Fn([] {
+                             return framesOf([](int m) {
+                                 return ScreenArt::drawing([m](rt::Graphics& g) { picture(g, m); });
+                             });
+                         })),
+                         6, 95, 150));
     t->place(1, ScreenArt::at("processBarMc", rt::ChildFactory(rt::ChildFactory::Fn([bar] {
                                   return std::make_shared<rt::MovieClip>(bar);
                               })),

@@ -24,8 +24,10 @@ rt::ChildFactory ScreenArt::drawing(std::function<void(rt::Graphics&)> draw) {
 
 void ScreenArt::bomb(rt::Graphics& g, double cx, double cy, double r, bool spark) {
     // Fuse first, so the body overlaps its root.
-    Style::stroke(g, {{cx + r * 0.45, cy - r * 0.8}, {cx + r * 0.75, cy - r * 1.25},
-                      {cx + r * 1.15, cy - r * 1.3}},
+    Style::stroke(g,
+                  {{cx + r * 0.45, cy - r * 0.8},
+                   {cx + r * 0.75, cy - r * 1.25},
+                   {cx + r * 1.15, cy - r * 1.3}},
                   r * 0.16, 0x8d6e4a);
     Style::block(g, cx + r * 0.22, cy - r * 1.02, r * 0.5, r * 0.36, r * 0.08, 0x5c6672);
     Style::ball(g, cx, cy, r, 0x2f3640);
@@ -34,8 +36,8 @@ void ScreenArt::bomb(rt::Graphics& g, double cx, double cy, double r, bool spark
         for (int i = 0; i < 8; ++i) {
             const double a = i * M_PI / 4;
             const double len = (i % 2 ? 0.32 : 0.5) * r;
-            Style::stroke(g, {{sx, sy}, {sx + std::cos(a) * len, sy + std::sin(a) * len}},
-                          r * 0.09, i % 2 ? 0xffd166 : 0xff6b35);
+            Style::stroke(g, {{sx, sy}, {sx + std::cos(a) * len, sy + std::sin(a) * len}}, r * 0.09,
+                          i % 2 ? 0xffd166 : 0xff6b35);
         }
         Style::ball(g, sx, sy, r * 0.14, 0xfff3b0);
     }
@@ -45,13 +47,12 @@ rt::ChildFactory ScreenArt::backdrop(double floorTop) {
     return drawing([floorTop](rt::Graphics& g) {
         rt::Matrix box;
         box.createGradientBox(WIDTH, floorTop, M_PI / 2, 0, 0);
-        g.beginGradientFill(rt::GradientType::Linear, {SKY_TOP, SKY_BOTTOM}, {1, 1}, {0, 255},
-                            box);
+        g.beginGradientFill(rt::GradientType::Linear, {SKY_TOP, SKY_BOTTOM}, {1, 1}, {0, 255}, box);
         g.drawRect(0, 0, WIDTH, floorTop);
         g.endFill();
         // Faint bomb silhouettes drifting in the sky.
-        const double spots[][3] = {{70, 90, 16},  {620, 70, 12}, {560, 250, 18}, {120, 300, 11},
-                                   {330, 60, 9},  {455, 360, 10}, {250, 200, 8},  {650, 390, 9}};
+        const double spots[][3] = {{70, 90, 16}, {620, 70, 12},  {560, 250, 18}, {120, 300, 11},
+                                   {330, 60, 9}, {455, 360, 10}, {250, 200, 8},  {650, 390, 9}};
         for (const auto& s : spots) {
             g.beginFill(0xffffff, 0.14);
             g.drawCircle(s[0], s[1], s[2]);
@@ -85,8 +86,7 @@ rt::ChildFactory ScreenArt::backdrop(double floorTop) {
 }
 
 rt::ChildFactory ScreenArt::text(const std::string& content, double size, Palette::Rgb color,
-                                 double width, bool caption, rt::TextFormatAlign align,
-                                 bool bold) {
+                                 double width, bool caption, rt::TextFormatAlign align, bool bold) {
     return rt::ChildFactory(rt::ChildFactory::Fn([=] {
         auto field = std::make_shared<rt::TextField>();
         field->setSelectable(false);
@@ -127,8 +127,8 @@ rt::ChildFactory ScreenArt::panel(double w, double h, Palette::Rgb fill) {
     });
 }
 
-rt::Timeline::Placement ScreenArt::at(const std::string& name, rt::ChildFactory factory,
-                                      int depth, double x, double y, double scale) {
+rt::Timeline::Placement ScreenArt::at(const std::string& name, rt::ChildFactory factory, int depth,
+                                      double x, double y, double scale) {
     rt::Matrix m = rt::Matrix::scaling(scale, scale);
     m.tx = x;
     m.ty = y;

@@ -45,8 +45,8 @@ public:
     // A glossy bomb with its fuse and a spark, centred on (cx, cy).
     static void bomb(rt::Graphics& g, double cx, double cy, double r, bool spark = true);
     // A placement at (x, y) with a uniform scale.
-    static rt::Timeline::Placement at(const std::string& name, rt::ChildFactory factory,
-                                      int depth, double x, double y, double scale = 1);
+    static rt::Timeline::Placement at(const std::string& name, rt::ChildFactory factory, int depth,
+                                      double x, double y, double scale = 1);
     // A stopped four-state pill button with a caption.
     static rt::ChildFactory button(const std::string& caption, double width = 200,
                                    double height = 44, Palette::Rgb fill = Palette::BUTTON);

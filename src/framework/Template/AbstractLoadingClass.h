@@ -15,7 +15,8 @@ namespace framework {
 // screen removes its own art in destroy.
 class AbstractLoadingClass : public rt::Object, public IDestroyable {
 public:
-    explicit AbstractLoadingClass(std::shared_ptr<rt::Sprite> mainMc) : mainMc_(std::move(mainMc)) {}
+    explicit AbstractLoadingClass(std::shared_ptr<rt::Sprite> mainMc)
+        : mainMc_(std::move(mainMc)) {}
 
     void destroy() override = 0;
 

@@ -32,10 +32,10 @@ struct Required {
 
 // Tested in this order; only the first failure is reported.
 constexpr Required kRequired[] = {
-    {"GAME_FRAMERATE", Kind::Int},     {"GAME_NAME", Kind::Text},
-    {"STAGE_WIGHT", Kind::Int},        {"STAGE_HEIGHT", Kind::Int},
-    {"PORTAL_TYPE", Kind::Text},       {"LOADING_CLASS_NAME", Kind::Text},
-    {"GAME_CLASS_NAME", Kind::Text},   {"VERSION_NUM", Kind::Text},
+    {"GAME_FRAMERATE", Kind::Int},   {"GAME_NAME", Kind::Text},
+    {"STAGE_WIGHT", Kind::Int},      {"STAGE_HEIGHT", Kind::Int},
+    {"PORTAL_TYPE", Kind::Text},     {"LOADING_CLASS_NAME", Kind::Text},
+    {"GAME_CLASS_NAME", Kind::Text}, {"VERSION_NUM", Kind::Text},
     {"__debug__", Kind::Boolean},
 };
 
@@ -151,8 +151,8 @@ void AbstractRootClass::initRootSetting() {
     mainMc_->setName("__mainMc");
     addChild(mainMc_);
     if (!boolConstant("__debug__")) {
-        mainMc_->setClipRect(rt::Rectangle(0, 0, intConstant("STAGE_WIGHT"),
-                                           intConstant("STAGE_HEIGHT")));
+        mainMc_->setClipRect(
+            rt::Rectangle(0, 0, intConstant("STAGE_WIGHT"), intConstant("STAGE_HEIGHT")));
     }
     FPVersionCheck::checkVersion();
     quillet::HideConsole = std::vector<std::string>{"|KLC|"};
@@ -174,7 +174,9 @@ void AbstractRootClass::initLoadSetting() {
     addFrameScript(3, this, &AbstractRootClass::frame3);
 }
 
-void AbstractRootClass::initSettingBeforeLoading() { initFrameworkSettings(std::nullopt); }
+void AbstractRootClass::initSettingBeforeLoading() {
+    initFrameworkSettings(std::nullopt);
+}
 
 void AbstractRootClass::initFrameworkSettings(const std::optional<std::string>& pageName) {
     const int w = intConstant("STAGE_WIGHT");
@@ -185,11 +187,17 @@ void AbstractRootClass::initFrameworkSettings(const std::optional<std::string>& 
     VeltoSetting::instance()->init(this, cut, boolConstant("__debug__"), id);
 }
 
-int AbstractRootClass::framesLoadedNow() const { return framesLoaded(); }
+int AbstractRootClass::framesLoadedNow() const {
+    return framesLoaded();
+}
 
-double AbstractRootClass::bytesLoaded() const { return rt::LoaderInfo::movie()->bytesLoaded(); }
+double AbstractRootClass::bytesLoaded() const {
+    return rt::LoaderInfo::movie()->bytesLoaded();
+}
 
-double AbstractRootClass::bytesTotal() const { return rt::LoaderInfo::movie()->bytesTotal(); }
+double AbstractRootClass::bytesTotal() const {
+    return rt::LoaderInfo::movie()->bytesTotal();
+}
 
 void AbstractRootClass::frame1() {
     script0();
@@ -199,8 +207,7 @@ void AbstractRootClass::frame1() {
     textLoader_ = std::make_shared<TextLoader>(
         mainMc_, intConstant("STAGE_WIGHT"), intConstant("STAGE_HEIGHT"), [weak] {
             auto self = weak.lock();
-            return self ? std::pair{self->bytesLoaded(), self->bytesTotal()}
-                        : std::pair{0.0, 0.0};
+            return self ? std::pair{self->bytesLoaded(), self->bytesTotal()} : std::pair{0.0, 0.0};
         });
     addEventListener(rt::Event::ENTER_FRAME, this, &AbstractRootClass::onEnterFrame);
     rt::LoaderInfo::movie()->addEventListener(rt::Event::COMPLETE, this,
@@ -288,8 +295,8 @@ void AbstractRootClass::showVersion(const std::string& text) {
     }
     addChild(versionMc_);
     versionMc_->setVisible(true);
-    if (auto field = std::dynamic_pointer_cast<rt::TextField>(
-            versionMc_->getChildByName("versionText"))) {
+    if (auto field =
+            std::dynamic_pointer_cast<rt::TextField>(versionMc_->getChildByName("versionText"))) {
         field->setText(text);
     }
 }

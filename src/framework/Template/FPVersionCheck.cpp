@@ -13,7 +13,8 @@ namespace {
 
 // A place's number; anything but a plain number counts as 0, and a huge one stays within int.
 long long placeNumber(const std::string& text) {
-    return rt::TextNumber::truncateToInt(rt::TextNumber::parseDecimal(rt::TextNumber::trim(text)).value_or(0));
+    return rt::TextNumber::truncateToInt(
+        rt::TextNumber::parseDecimal(rt::TextNumber::trim(text)).value_or(0));
 }
 
 std::vector<long long> places(const std::string& text) {
@@ -30,7 +31,9 @@ std::vector<long long> places(const std::string& text) {
 
 }  // namespace
 
-std::string FPVersionCheck::getVersion() { return rt::Capabilities::version(); }
+std::string FPVersionCheck::getVersion() {
+    return rt::Capabilities::version();
+}
 
 bool FPVersionCheck::accepts(const std::string& version) {
     std::size_t space = version.find(' ');
@@ -45,7 +48,9 @@ bool FPVersionCheck::accepts(const std::string& version) {
     return true;
 }
 
-void FPVersionCheck::checkVersion() { checkVersion(getVersion()); }
+void FPVersionCheck::checkVersion() {
+    checkVersion(getVersion());
+}
 
 void FPVersionCheck::checkVersion(const std::string& version) {
     if (accepts(version)) return;

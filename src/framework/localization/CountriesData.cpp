@@ -95,7 +95,7 @@ const char* const CountriesData::DATA = R"xml(
     <country name="mx" domain="pelmo.portal.invalid" game="game" language="19"/>
     <country name="ar" domain="pelmo.portal.invalid" game="game" language="1"/>
     <country name="br" domain="pelmo.portal.invalid" game="game" language="7"/>
-    <country name="cn" domain="cn.portal.invalid" game="game" language="17"/>
+    <country name="cn" domain="pelmo.portal.invalid" game="game" language="17"/>
     <country name="de" domain="pelmo.portal.invalid" game="game" language="5"/>
     <country name="es" domain="pelmo.portal.invalid" game="game" language="6"/>
     <country name="fr" domain="pelmo.portal.invalid" game="game" language="4"/>

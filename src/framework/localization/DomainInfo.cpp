@@ -26,6 +26,8 @@ const DomainInfo& DomainInfo::Instance() {
     return *slot();
 }
 
-void DomainInfo::destroy() { slot().reset(); }
+void DomainInfo::destroy() {
+    slot().reset();
+}
 
 }  // namespace framework

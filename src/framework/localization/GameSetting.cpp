@@ -67,12 +67,14 @@ std::string GameSetting::chooseCountry() {
     if (code) quillet::Trace("CountryCookie =", *code);
     if (!code && DomainInfo::Instance().allowed()) {
         code = info.getCountryByDomain(SiteInfo::Instance().domain());
-        quillet::Trace("portalLanguage =", code ? quillet::TraceValue(*code) : quillet::TraceValue(nullptr));
+        quillet::Trace("portalLanguage =",
+                       code ? quillet::TraceValue(*code) : quillet::TraceValue(nullptr));
         if (code && code->empty()) code.reset();
     }
     if (!code) {
         code = countryOfLanguage(rt::Capabilities::language());
-        quillet::Trace("systemLanguage =", code ? quillet::TraceValue(*code) : quillet::TraceValue(nullptr));
+        quillet::Trace("systemLanguage =",
+                       code ? quillet::TraceValue(*code) : quillet::TraceValue(nullptr));
     }
     const std::string chosen = code.value_or("en_us");
     info.country(chosen);

@@ -17,7 +17,8 @@ std::unique_ptr<SiteInfo>& slot() {
 
 std::string pageAddress() {
     try {
-        std::optional<std::string> answer = rt::ExternalInterface::call("window.location.href.toString");
+        std::optional<std::string> answer =
+            rt::ExternalInterface::call("window.location.href.toString");
         // The movie file opened by itself is no page.
         if (!answer || answer->empty() || answer->find(".swf") != std::string::npos) return "error";
         return *answer;
@@ -45,6 +46,8 @@ const SiteInfo& SiteInfo::Instance() {
     return *slot();
 }
 
-void SiteInfo::destroy() { slot().reset(); }
+void SiteInfo::destroy() {
+    slot().reset();
+}
 
 }  // namespace framework

@@ -39,8 +39,7 @@ bool Award_HighScore::isComponentInitialized() const {
     return isAwardsServiceAvailable() && isScoreServiceAvailable();
 }
 
-bool Award_HighScore::submitAchievement(const std::string& name, bool allowRepeat,
-                                        bool runOnly) {
+bool Award_HighScore::submitAchievement(const std::string& name, bool allowRepeat, bool runOnly) {
     if (!isAwardsServiceAvailable()) {
         quillet::Trace("||KFW||", "No...isAvailable");
         return false;

@@ -9,7 +9,9 @@
 
 namespace framework {
 
-void SharedObjectUtil::init(const std::string& cutGameName) { gameName_ = cutGameName; }
+void SharedObjectUtil::init(const std::string& cutGameName) {
+    gameName_ = cutGameName;
+}
 
 std::shared_ptr<rt::SharedObject> SharedObjectUtil::open(const std::string& fullName) {
     std::shared_ptr<rt::SharedObject> so;
@@ -35,9 +37,9 @@ void SharedObjectUtil::save(const std::shared_ptr<rt::SharedObject>& so) {
     pending_ = so;
     try {
         if (so->flush() == rt::SharedObject::PENDING) {
-            so->addEventListener(rt::NetStatusEvent::NET_STATUS,
-                                 rt::Listener::fromFunction(&SharedObjectUtil::onStatus,
-                                                            &pending_));
+            so->addEventListener(
+                rt::NetStatusEvent::NET_STATUS,
+                rt::Listener::fromFunction(&SharedObjectUtil::onStatus, &pending_));
             return;
         }
     } catch (const std::exception& e) {

@@ -25,6 +25,8 @@ public:
         table()[name] = std::move(factory);
     }
     static bool has(const std::string& name) { return table().count(name) > 0; }
+    // Forgets a class (tests take out what they planted).
+    static void unregisterClass(const std::string& name) { table().erase(name); }
 
     // A new instance, or null when no class has this name. A class registered with other
     // constructor arguments throws.

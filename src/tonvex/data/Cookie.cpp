@@ -10,8 +10,12 @@ namespace tonvex::data {
 
 namespace {
 
-std::string robotKey(int robot) { return "robot" + std::to_string(robot); }
-std::string clothKey(int cloth) { return "cloth" + std::to_string(cloth); }
+std::string robotKey(int robot) {
+    return "robot" + std::to_string(robot);
+}
+std::string clothKey(int cloth) {
+    return "cloth" + std::to_string(cloth);
+}
 
 nlohmann::json lockedTable() {
     nlohmann::json table = nlohmann::json::object();
@@ -90,7 +94,9 @@ bool Cookie::checkAllUnlocked() const {
     return count == ROBOTS * CLOTHES;
 }
 
-void Cookie::del() { so_.reset(); }
+void Cookie::del() {
+    so_.reset();
+}
 
 void Cookie::clear() {
     if (so_) so_->clear();

@@ -22,7 +22,8 @@ std::array<int, SavedKeys::COUNT> SavedKeys::read(const nlohmann::json& stored,
                 code = static_cast<int>(v);
             }
         }
-        if (code && (named ? named(i, *code) : *code > 0)) keys[static_cast<std::size_t>(i)] = *code;
+        if (code && (named ? named(i, *code) : *code > 0))
+            keys[static_cast<std::size_t>(i)] = *code;
     }
     for (int g = 0; g < COUNT; g += GROUP) {
         bool twice = false;

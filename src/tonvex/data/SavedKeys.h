@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 namespace tonvex::data {

@@ -15,7 +15,9 @@ Credits::Credits(const Key& key, std::shared_ptr<rt::Sprite> root,
                  std::shared_ptr<SoundManger> soundManager)
     : AbstractUI(key, std::move(root)), soundManager_(std::move(soundManager)) {}
 
-void Credits::init() { setMc("UI_CREDITS" + TonvexConst::SEX); }
+void Credits::init() {
+    setMc("UI_CREDITS" + TonvexConst::SEX);
+}
 
 void Credits::initView() {
     back_ = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName("back"));
@@ -40,6 +42,8 @@ void Credits::onBack(rt::Event&) {
     destroy();
 }
 
-void Credits::onOver(rt::Event&) { soundManager_->menuTouch(); }
+void Credits::onOver(rt::Event&) {
+    soundManager_->menuTouch();
+}
 
 }  // namespace tonvex

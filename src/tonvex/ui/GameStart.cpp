@@ -92,9 +92,13 @@ void GameStart::listen(bool on) {
     for (const auto& link : links_) bind(link, MouseEvent::MOUSE_DOWN, &GameStart::onLink);
 }
 
-void GameStart::initListener() { listen(true); }
+void GameStart::initListener() {
+    listen(true);
+}
 
-void GameStart::delListener() { listen(false); }
+void GameStart::delListener() {
+    listen(false);
+}
 
 void GameStart::initData() {
     quality_->gotoAndStop(qualityFrame(GameModel::quality().value_or("high")));
@@ -116,9 +120,13 @@ void GameStart::onHowToPlay(rt::Event&) {
     destroy();
 }
 
-void GameStart::onMoreGames(rt::Event&) { soundManager_->menuPress(); }
+void GameStart::onMoreGames(rt::Event&) {
+    soundManager_->menuPress();
+}
 
-void GameStart::onButtonOver(rt::Event&) { soundManager_->menuTouch(); }
+void GameStart::onButtonOver(rt::Event&) {
+    soundManager_->menuTouch();
+}
 
 void GameStart::onSound(rt::Event&) {
     const bool on = sound_->currentFrame() != 1;

@@ -19,7 +19,9 @@ int LoadingMap::modeFrame(const std::string& mode) {
     return 0;
 }
 
-void LoadingMap::init() { setMc("UI_reading"); }
+void LoadingMap::init() {
+    setMc("UI_reading");
+}
 
 void LoadingMap::initView() {
     const int frame = modeFrame(GameModel::gameMode());

@@ -224,7 +224,9 @@ void UIManager::reStartHandle() {
     soundManager_->creatGameMusic();
 }
 
-void UIManager::firstStartHandle(rt::Event&) { reStartHandle(); }
+void UIManager::firstStartHandle(rt::Event&) {
+    reStartHandle();
+}
 
 void UIManager::closeLoadingMap() {
     if (loadingMap_) loadingMap_->destroy();
@@ -292,8 +294,8 @@ void UIManager::gameOver(int code) {
     if (two) {
         twoPGameOver_ = std::dynamic_pointer_cast<AbstractUI>(
             rt::ClassRegistry::create<std::shared_ptr<rt::Sprite>, int, int, int,
-                                      std::shared_ptr<SoundManger>>(next, uiContainer_, one,
-                                                                    second, code, soundManager_));
+                                      std::shared_ptr<SoundManger>>(next, uiContainer_, one, second,
+                                                                    code, soundManager_));
         current_ = twoPGameOver_;
     } else {
         onePGameOver_ = std::dynamic_pointer_cast<AbstractUI>(

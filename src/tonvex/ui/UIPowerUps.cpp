@@ -14,7 +14,9 @@ UIPowerUps::UIPowerUps(const Key& key, std::shared_ptr<rt::Sprite> root,
                        std::shared_ptr<SoundManger> soundManager)
     : AbstractUI(key, std::move(root)), soundManager_(std::move(soundManager)) {}
 
-void UIPowerUps::init() { setMc("UI_POWER_UPS"); }
+void UIPowerUps::init() {
+    setMc("UI_POWER_UPS");
+}
 
 void UIPowerUps::initView() {
     back_ = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName("back"));

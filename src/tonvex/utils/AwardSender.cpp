@@ -31,6 +31,8 @@ void AwardSender::sendScore(int score) {
     }
 }
 
-void AwardSender::sendAward5() { send("award5"); }
+void AwardSender::sendAward5() {
+    send("award5");
+}
 
 }  // namespace tonvex

@@ -7,7 +7,9 @@
 
 namespace tonvex {
 
-void GASender::sendMainScene() { framework::GoogleEvent::instance()->gaTrackEvent("mainscreen viewed"); }
+void GASender::sendMainScene() {
+    framework::GoogleEvent::instance()->gaTrackEvent("mainscreen viewed");
+}
 
 void GASender::sendUserLoggedIn() {
     bool loggedIn = false;
