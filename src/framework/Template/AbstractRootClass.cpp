@@ -250,32 +250,31 @@ void AbstractRootClass::onEnterFrame(rt::Event&) {
     ++statusCounter_;
 }
 
+template <class T>
+std::shared_ptr<T> AbstractRootClass::makeByName(const char* constant, const char* notFound,
+                                                 const char* wrongKind) {
+    const std::string name = textConstant(constant);
+    if (!rt::ClassRegistry::has(name)) throw std::invalid_argument(notFound + name);
+    auto made = std::dynamic_pointer_cast<T>(
+        rt::ClassRegistry::create<std::shared_ptr<rt::Sprite>>(name, mainMc_));
+    if (!made) throw std::invalid_argument(wrongKind);
+    return made;
+}
+
 void AbstractRootClass::frame2() {
     script1();
     stop();
-    const std::string name = textConstant("LOADING_CLASS_NAME");
-    if (!rt::ClassRegistry::has(name)) {
-        throw std::invalid_argument("can`t found the Loading Class " + name);
-    }
-    auto made = rt::ClassRegistry::create<std::shared_ptr<rt::Sprite>>(name, mainMc_);
-    loadingUi_ = std::dynamic_pointer_cast<AbstractLoadingClass>(made);
-    if (!loadingUi_) {
-        throw std::invalid_argument("the Loading Class mush extends Class AbstractLoadingClass");
-    }
+    loadingUi_ = makeByName<AbstractLoadingClass>(
+        "LOADING_CLASS_NAME", "can`t found the Loading Class ",
+        "the Loading Class mush extends Class AbstractLoadingClass");
 }
 
 void AbstractRootClass::frame3() {
     script2();
     stop();
-    const std::string name = textConstant("GAME_CLASS_NAME");
-    if (!rt::ClassRegistry::has(name)) {
-        throw std::invalid_argument("can`t found the Main Class " + name);
-    }
-    auto made = rt::ClassRegistry::create<std::shared_ptr<rt::Sprite>>(name, mainMc_);
-    mainClass_ = std::dynamic_pointer_cast<AbstractMainClass>(made);
-    if (!mainClass_) {
-        throw std::invalid_argument("the Main Class mush extends Class AbstractMainClass");
-    }
+    mainClass_ =
+        makeByName<AbstractMainClass>("GAME_CLASS_NAME", "can`t found the Main Class ",
+                                      "the Main Class mush extends Class AbstractMainClass");
 }
 
 void AbstractRootClass::showVersion(const std::string& text) {

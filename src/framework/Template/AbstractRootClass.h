@@ -106,6 +106,11 @@ private:
     void frame2();
     void frame3();
     void checkConstants() const;
+    // The class named by the text constant, made with the main sprite; throws the texts given
+    // when no class has that name or it is not a T.
+    template <class T>
+    std::shared_ptr<T> makeByName(const char* constant, const char* notFound,
+                                  const char* wrongKind);
 
     static inline std::weak_ptr<AbstractRootClass> instance_;
 

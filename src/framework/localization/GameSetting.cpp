@@ -1,8 +1,8 @@
 #include "framework/localization/GameSetting.h"
 
-#include <cctype>
 #include <map>
 
+#include "framework/Template/AbstractRootClass.h"
 #include "framework/localization/CountryCookie.h"
 #include "framework/localization/CountryInfo.h"
 #include "framework/localization/DomainInfo.h"
@@ -29,28 +29,7 @@ const std::map<std::string, std::string>& languageTable() {
 
 std::string GameSetting::pageName(const std::string& cutGameName, const std::string& portal) {
     const std::string joint = portal == PORTAL_TYPE_GIRL ? "_" : "-";
-    std::string out;
-    std::string piece;
-    bool first = true;
-    auto flush = [&] {
-        for (char& c : piece) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        // An empty piece has no first character to raise.
-        if (!piece.empty()) {
-            piece[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(piece[0])));
-        }
-        out += (first ? "" : joint) + piece;
-        first = false;
-        piece.clear();
-    };
-    for (char c : cutGameName) {
-        if (c == '-' || c == '|' || c == ' ' || c == '_') {
-            flush();
-        } else {
-            piece += c;
-        }
-    }
-    flush();
-    return out + ".html";
+    return AbstractRootClass::cutGameName(cutGameName, joint, true) + ".html";
 }
 
 std::optional<std::string> GameSetting::countryOfLanguage(const std::string& systemLanguage) {

@@ -237,20 +237,23 @@ const std::shared_ptr<AbstractUI>& UIManager::resultScreen() const {
     return GameModel::playerCount() == 2 ? twoPScore_ : onePScore_;
 }
 
-void UIManager::onePScore(int code) {
-    if (!rt::ClassRegistry::has(ONE_P_SCORE)) return missing(ONE_P_SCORE);
-    onePScore_ = std::dynamic_pointer_cast<AbstractUI>(
+std::shared_ptr<AbstractUI> UIManager::buildResult(const char* className, int code) {
+    if (!rt::ClassRegistry::has(className)) {
+        missing(className);
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<AbstractUI>(
         rt::ClassRegistry::create<std::shared_ptr<rt::Sprite>, int, std::shared_ptr<rt::Object>,
-                                  std::shared_ptr<SoundManger>>(ONE_P_SCORE, uiContainer_, code,
-                                                                game, soundManager_));
+                                  std::shared_ptr<SoundManger>>(className, uiContainer_, code, game,
+                                                                soundManager_));
+}
+
+void UIManager::onePScore(int code) {
+    onePScore_ = buildResult(ONE_P_SCORE, code);
 }
 
 void UIManager::twoPScore(int code) {
-    if (!rt::ClassRegistry::has(TWO_P_SCORE)) return missing(TWO_P_SCORE);
-    twoPScore_ = std::dynamic_pointer_cast<AbstractUI>(
-        rt::ClassRegistry::create<std::shared_ptr<rt::Sprite>, int, std::shared_ptr<rt::Object>,
-                                  std::shared_ptr<SoundManger>>(TWO_P_SCORE, uiContainer_, code,
-                                                                game, soundManager_));
+    twoPScore_ = buildResult(TWO_P_SCORE, code);
 }
 
 void UIManager::gameReStart(bool sameLevel) {

@@ -101,6 +101,8 @@ private:
     void buildMainMenu();
     // A screen of another package by name; null (logged, main menu rebuilt) when none.
     std::shared_ptr<AbstractUI> buildScreen(const char* className);
+    // A level result screen by name, as buildScreen.
+    std::shared_ptr<AbstractUI> buildResult(const char* className, int code);
     void missing(const std::string& what);
     static void drawStage();
     void closeLoadingMap();

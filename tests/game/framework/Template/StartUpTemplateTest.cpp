@@ -218,6 +218,36 @@ TEST_F(StartUp, MainClassNamesSavesBeforeAnalyticsAndListensBeforeReading) {
     ASSERT_TRUE(tonvex::Main::instance()->uiManager());
 }
 
+// Classes named by the constants that are missing or of the wrong kind stop the start with
+// their texts (logged at the frame event that ran the frame action).
+TEST_F(StartUp, LoadingAndMainClassesAreCheckedByName) {
+    struct Case {
+        const char* loading;
+        const char* main;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"nope.Loading", "Main", "can`t found the Loading Class nope.Loading"},
+        {"Main", "Main", "the Loading Class mush extends Class AbstractLoadingClass"},
+        {Root::LOADING_CLASS_NAME, "nope.Main", "can`t found the Main Class nope.Main"},
+        {Root::LOADING_CLASS_NAME, Root::LOADING_CLASS_NAME,
+         "the Main Class mush extends Class AbstractMainClass"},
+    };
+    for (const Case& c : cases) {
+        auto constants = Root::constants();
+        constants["LOADING_CLASS_NAME"] = std::string(c.loading);
+        constants["GAME_CLASS_NAME"] = std::string(c.main);
+        auto bad = AbstractRootClass::make<BuildRoot>(constants);
+        stage().addChild(bad);
+        runtime().clearLog();
+        runtime().stepFrames(4);
+        EXPECT_TRUE(runtime().logContains(c.text)) << c.text;
+        bad->destroy();
+        stage().removeChild(bad.get());
+        framework::VeltoSetting::instance()->destroy();
+    }
+}
+
 TEST_F(StartUp, VersionLabelShowsAndHides) {
     start();
     root->showVersion("v.1.0.0");
