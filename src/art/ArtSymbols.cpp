@@ -33,7 +33,8 @@ void registerSymbols() {
     BlockArt::registerSymbols();
     WorldArt::registerSymbols();
     HazardArt::registerSymbols();
-    // Front-end screens; the menu and credits place robots and the help page item icons, so they come after them.
+    // Front-end screens; the menu and credits place robots and the help page item icons, so they
+    // come after them.
     LoadingArt::registerSymbols();
     ReadingArt::registerSymbols();
     MainMenuArt::registerSymbols();

@@ -86,7 +86,7 @@ rt::ChildFactory qualityCycle() {
                                           Palette::mix(TOGGLE_FILL, 0x9a9a9a, (f - 1) * 0.3),
                                           Style::ButtonState::Up);
                                       for (int i = 0; i < 3; ++i) {
-                                          Style::block(g, 122 + i * 8, 24 - (3 - i) * 5.0, 6,
+                                          Style::block(g, 132 + i * 8, 24 - (3 - i) * 5.0, 6,
                                                        (3 - i) * 5.0 + 2, 1.5,
                                                        i < 4 - f ? 0xffffff : 0x4a6a80);
                                       }
@@ -94,8 +94,8 @@ rt::ChildFactory qualityCycle() {
                                   1, 0, 0));
         t->place(f, ScreenArt::at("label",
                                   ScreenArt::text(WORDS[static_cast<std::size_t>(f - 1)], 13,
-                                                  0xffffff, 112, true, rt::TextFormatAlign::Center),
-                                  2, 8, 8));
+                                                  0xffffff, 124, true, rt::TextFormatAlign::Center),
+                                  2, 6, 9));
     }
     return rt::ChildFactory(rt::ChildFactory::Fn([t] {
         auto clip = std::make_shared<rt::MovieClip>(t);
@@ -147,7 +147,7 @@ void MainMenuArt::registerSymbols() {
                               depth++, bx, 304));
     t->place(1, ScreenArt::at("sound", toggle(speaker, waves), depth++, 557, 192));
     t->place(1, ScreenArt::at("music", toggle(note, nullptr), depth++, 613, 192));
-    t->place(1, ScreenArt::at("quality", qualityCycle(), depth++, 530, 252));
+    t->place(1, ScreenArt::at("quality", qualityCycle(), depth++, 520, 252));
     for (int n = 1; n <= 3; ++n) {
         t->place(1, ScreenArt::at("link_tonvex_" + std::to_string(n), episodeLink(n), depth++,
                                   ScreenArt::MARGIN, 192 + (n - 1) * 56.0));

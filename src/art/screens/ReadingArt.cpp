@@ -111,7 +111,7 @@ void ReadingArt::registerSymbols() {
     auto bar = barTimeline();
     auto t = std::make_shared<rt::Timeline>(1);
     t->place(1, ScreenArt::at("bg", ScreenArt::backdrop(), 1, 0, 0));
-    t->place(1, ScreenArt::at("panel", ScreenArt::panel(560, 250), 2, 70, 110));
+    t->place(1, ScreenArt::at("panel", ScreenArt::panel(560, 190), 2, 70, 110));
     t->place(1, ScreenArt::at("loadingText", ScreenArt::title("Loading the level", 34), 3, 0, 40));
     t->place(1, ScreenArt::at("modeMc", rt::ChildFactory(rt::ChildFactory::Fn([] {
                                   return framesOf([](int m) {
@@ -139,7 +139,7 @@ void ReadingArt::registerSymbols() {
     t->place(1, ScreenArt::at("processBarMc", rt::ChildFactory(rt::ChildFactory::Fn([bar] {
                                   return std::make_shared<rt::MovieClip>(bar);
                               })),
-                              7, (ScreenArt::WIDTH - BAR_W) / 2, 400));
+                              7, (ScreenArt::WIDTH - BAR_W) / 2, 372));
     rt::Library::registerSymbol("UI_reading", [t] { return std::make_shared<rt::MovieClip>(t); });
 }
 

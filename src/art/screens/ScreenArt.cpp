@@ -137,7 +137,7 @@ rt::Timeline::Placement ScreenArt::at(const std::string& name, rt::ChildFactory 
 
 rt::ChildFactory ScreenArt::button(const std::string& caption, double width, double height,
                                    Palette::Rgb fill) {
-    PillButton::Spec spec;
+    PillButton::Look spec;
     spec.caption = caption;
     spec.width = width;
     spec.height = height;
