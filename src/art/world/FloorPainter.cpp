@@ -401,6 +401,38 @@ void egypt(rt::Graphics& g, const P::World& w) {
 
 }  // namespace
 
+void FloorPainter::paintPlate(rt::Graphics& g) {
+    constexpr P::Rgb STEEL = 0x9aa5b8;
+    g.lineStyle();
+    g.beginFill(0x000000, 0.25);
+    g.drawRoundRect(1.5, 2.5, 28, 27, 7);
+    g.endFill();
+    g.lineStyle(1.4, P::outlineFor(STEEL), 1);
+    Sketch::verticalFill(g, 1, 29, P::lighter(STEEL, 0.25), P::darker(STEEL, 0.2));
+    g.drawRoundRect(1.5, 1.5, 27, 27, 7);
+    g.endFill();
+    // tread bars across the plate, and a bolt in each corner
+    g.lineStyle(1.6, P::darker(STEEL, 0.3), 0.8);
+    for (int i = 0; i < 4; ++i) {
+        const double x = 7 + i * 5.3;
+        g.moveTo(x, 8 + (i % 2) * 2), g.lineTo(x + 3, 11 + (i % 2) * 2);
+        g.moveTo(x, 17 + (i % 2) * 2), g.lineTo(x + 3, 20 + (i % 2) * 2);
+    }
+    g.lineStyle();
+    for (double x : {5.0, 25.0})
+        for (double y : {5.0, 25.0}) {
+            g.beginFill(P::darker(STEEL, 0.45));
+            g.drawCircle(x, y, 1.3);
+            g.endFill();
+            g.beginFill(P::WHITE, 0.7);
+            g.drawCircle(x - 0.4, y - 0.4, 0.5);
+            g.endFill();
+        }
+    g.beginFill(P::WHITE, 0.35);
+    g.drawRoundRect(5, 2.6, 20, 1.6, 1.6);
+    g.endFill();
+}
+
 void FloorPainter::paint(rt::Graphics& g, WorldLook::Id world) {
     // in the order of WorldLook::Id
     static constexpr void (*floors[])(rt::Graphics&, const P::World&) = {

@@ -17,6 +17,9 @@ public:
     static constexpr int CELLS = 18;  // cells across and down the area
 
     static void paint(rt::Graphics& g, WorldLook::Id world);
+    // The plain floor piece of a tile that has no picture of its own: a bolted steel plate
+    // set into the floor of a 30 x 30 cell registered at its top-left.
+    static void paintPlate(rt::Graphics& g);
 };
 
 }  // namespace art

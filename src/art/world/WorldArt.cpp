@@ -1,5 +1,6 @@
 #include "art/world/WorldArt.h"
 
+#include "art/style/SymbolKit.h"
 #include "art/world/FloorPainter.h"
 #include "art/world/WorldLook.h"
 #include "runtime/display/Library.h"
@@ -18,6 +19,11 @@ void WorldArt::registerSymbols() {
             return sprite;
         });
     }
+    SymbolKit::registerClip("_brick", [] {
+        auto tl = std::make_shared<rt::Timeline>(1);
+        tl->place(1, SymbolKit::placed("", SymbolKit::drawn(&FloorPainter::paintPlate), 0));
+        return std::shared_ptr<const rt::Timeline>(tl);
+    });
 }
 
 }  // namespace art
