@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "art/ArtSymbols.h"
+#include "art/layouts/LayoutArt.h"
+#include "art/style/Sketch.h"
 #include "art/world/WorldLook.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Library.h"
@@ -49,28 +51,20 @@ void flowersAt(rt::MovieClip& plant, int frame) {
         std::static_pointer_cast<rt::MovieClip>(flowers->getChildByName(f))->gotoAndStop(frame);
 }
 
-// A board of the world: outer ring, pillars, a centre block, boxes on a third of the free
-// cells, the world's hazards at `hazardFrame`, and four robots.
-std::shared_ptr<rt::Sprite> sampleBoard(const WorldLook::Entry& w, int hazardFrame) {
-    auto stage = rt::make<rt::Sprite>();
-    auto backdrop = rt::make<rt::Shape>();
-    backdrop->graphics().beginFill(0x1b1b2a);
-    backdrop->graphics().drawRect(0, 0, 700, 510);
-    stage->addChild(backdrop);
-    auto background = rt::Library::create(WorldLook::backgroundName(w));
-    background->setX(kOriginX);
-    background->setY(kOriginY + kCell);  // the game cuts the symbol from (0, -30)
-    stage->addChild(background);
-    auto board = rt::make<rt::Sprite>();
-    board->setX(kOriginX);
-    board->setY(kOriginY);
-    stage->addChild(board);
-
-    std::vector<std::vector<bool>> taken(kWidth, std::vector<bool>(kHeight, false));
-    auto block = [&](int x0, int y0, int x1, int y1) {
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y) taken[x][y] = true;
-    };
+// A synthetic layout in the layout grids' codes that shows every wall variant of the world,
+// its centre block and its hazards.
+std::vector<std::string> sampleGrid(const WorldLook::Entry& w) {
+    std::vector<std::string> grid(kHeight, std::string(kWidth, '.'));
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            char& c = grid[y][x];
+            if (x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1)
+                c = '#';
+            else if (x % 2 == 0 && y % 2 == 0)
+                c = char('1' + (x / 2 + y / 2) % w.walls);
+            else if ((x * 7 + y * 13) % 5 < 2)
+                c = '+';
+        }
     for (auto [x, y] : {std::pair{1, 1},
                         {2, 1},
                         {1, 2},
@@ -83,78 +77,112 @@ std::shared_ptr<rt::Sprite> sampleBoard(const WorldLook::Entry& w, int hazardFra
                         {15, 13},
                         {14, 13},
                         {15, 12}})
-        taken[x][y] = true;
-    // hazards lie on the floor, under everything
+        grid[y][x] = '.';
+    auto block = [&](int x0, int y0) {  // a court or plant block with a free ring round it
+        for (int y = y0 - 1; y <= y0 + 3; ++y)
+            for (int x = x0 - 1; x <= x0 + 3; ++x) grid[y][x] = '.';
+        for (int y = y0; y < y0 + 3; ++y)
+            for (int x = x0; x < x0 + 3; ++x) grid[y][x] = 'H';
+        grid[y0][x0] = 'C';
+    };
     switch (w.id) {
-        case WorldLook::Id::Basketball: {
-            put(*board, clipAt("Art_Basketball", 1), 7, 6);
-            block(6, 5, 10, 9);
-            const int right = WorldLook::CONVEYOR_FIRST + 2, down = WorldLook::CONVEYOR_FIRST + 3,
-                      left = WorldLook::CONVEYOR_FIRST, up = WorldLook::CONVEYOR_FIRST + 1;
-            for (int x = 3; x <= 5; ++x)
-                put(*board, clipAt("_brick2", right), x, 11), block(x, 11, x, 11);
-            for (int x = 11; x <= 13; ++x)
-                put(*board, clipAt("_brick2", left), x, 3), block(x, 3, x, 3);
-            for (int y = 3; y <= 5; ++y)
-                put(*board, clipAt("_brick2", down), 3, y), block(3, y, 3, y);
-            for (int y = 9; y <= 11; ++y)
-                put(*board, clipAt("_brick2", up), 13, y), block(13, y, 13, y);
+        case WorldLook::Id::Basketball:
+            block(7, 6);
+            for (int i = 3; i <= 5; ++i) grid[11][i] = '>', grid[i][3] = 'v';
+            for (int i = 11; i <= 13; ++i) grid[3][i] = '<', grid[i - 2][13] = '^';
             break;
-        }
-        case WorldLook::Id::Cavern: {
-            const int frames[4] = {1, 20, hazardFrame, 85};
-            const std::pair<int, int> cells[4] = {{3, 5}, {5, 9}, {11, 5}, {13, 9}};
-            for (int i = 0; i < 4; ++i) {
-                put(*board, clipAt("Art_LavaOrgan", frames[i]), cells[i].first, cells[i].second);
-                block(cells[i].first, cells[i].second, cells[i].first, cells[i].second);
-            }
+        case WorldLook::Id::Mysterious:
+            block(7, 5);
             break;
-        }
+        case WorldLook::Id::Cavern:
+            for (auto [x, y] : {std::pair{3, 5}, {5, 9}, {11, 5}, {13, 9}}) grid[y][x] = 'L';
+            grid[11][8] = 'C';
+            break;
         case WorldLook::Id::Egypt:
-            for (auto [x, y, colour] : {std::tuple{3, 3, 1}, {13, 11, 1}, {13, 3, 2}, {3, 11, 2}}) {
-                put(*board, clipAt("Art_QuickSand" + std::to_string(colour), 1), x, y);
-                block(x, y, x, y);
-            }
+            for (auto [x, y, c] :
+                 {std::tuple{3, 3, 'a'}, {13, 11, 'a'}, {13, 3, 'b'}, {3, 11, 'b'}})
+                grid[y][x] = c;
+            grid[11][8] = 'C';
             break;
         default:
+            grid[11][8] = 'C';
             break;
     }
-    const bool plant = w.id == WorldLook::Id::Mysterious;
-    if (plant) block(6, 4, 10, 8);
-    // blocks row by row: lower rows stand over upper ones
+    return grid;
+}
+
+// The board of a world laid out from a grid as the game lays it out: the background cut from
+// (0, -30), floor hazards under everything, blocks row by row (lower rows over upper ones), the
+// plant on the row under its bed, then bombs, items and the robots on their start cells.
+// Random walls and boxes are drawn from `seed`; hazards show `hazardFrame`.
+std::shared_ptr<rt::Sprite> boardOf(const WorldLook::Entry& w, const std::vector<std::string>& grid,
+                                    int hazardFrame, int seed) {
+    auto stage = rt::make<rt::Sprite>();
+    auto backdrop = rt::make<rt::Shape>();
+    backdrop->graphics().beginFill(0x1b1b2a);
+    backdrop->graphics().drawRect(0, 0, 700, 510);
+    stage->addChild(backdrop);
+    auto background = rt::Library::create(WorldLook::backgroundName(w));
+    background->setX(kOriginX);
+    background->setY(kOriginY + kCell);
+    stage->addChild(background);
+    auto board = rt::make<rt::Sprite>();
+    board->setX(kOriginX);
+    board->setY(kOriginY);
+    stage->addChild(board);
+
+    auto roll = [&](int x, int y, int salt) { return art::Sketch::hash(x, y, seed * 31 + salt); };
+    const int variantW = 2 + seed % (w.walls - 1);
+    const bool court = w.id == WorldLook::Id::Basketball, plant = w.id == WorldLook::Id::Mysterious;
+    int plantX = -1, plantY = -1, vents = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const char c = grid[y][x];
+            const std::string conveyors = "<^>v";
+            if (court && conveyors.find(c) != std::string::npos)
+                put(*board, clipAt("_brick2", WorldLook::CONVEYOR_FIRST + int(conveyors.find(c))),
+                    x, y);
+            else if (court && c == 'C')
+                put(*board, clipAt("Art_Basketball", 1), x, y);
+            else if (w.id == WorldLook::Id::Cavern && c == 'L') {
+                const int frames[4] = {1, 20, hazardFrame, 85};
+                put(*board, clipAt("Art_LavaOrgan", frames[vents++ % 4]), x, y);
+            } else if (w.id == WorldLook::Id::Egypt && (c == 'a' || c == 'b'))
+                put(*board, clipAt(c == 'a' ? "Art_QuickSand1" : "Art_QuickSand2", 1), x, y);
+            else if (plant && c == 'C')
+                plantX = x, plantY = y;
+        }
+    std::vector<std::tuple<int, int, std::string>> pieces{
+        {1, 1, "_r0_Down"}, {15, 1, "_r1_Left"}, {1, 13, "_r2_Up"}, {15, 13, "_r3_Right"}};
+    // a bomb and an item on open cells near the middle, to see that they read on the floor
+    for (int y = 7, n = 0; y < kHeight && n < 2; ++y)
+        for (int x = 4; x < kWidth - 4 && n < 2; ++x)
+            if (grid[y][x] == '.') {
+                pieces.emplace_back(x, y, n++ == 0 ? "bomb0" : "prop");
+                x += 3;
+            }
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
+            const char c = grid[y][x];
             int frame = 0;
-            const bool ring = x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1;
-            if (ring)
-                frame = w.beginNum + ((x + y) % 7 == 0 ? 1 : 0);
-            else if (taken[x][y])
-                continue;
-            else if (x % 2 == 0 && y % 2 == 0)
-                frame = w.beginNum + (x / 2 + y / 2) % w.walls;
-            else if (x == 8 && y == 11)
+            if (c == '#')
+                frame = w.beginNum + (roll(x, y, 1) < 0.4 ? 0 : variantW - 1);
+            else if (c >= '1' && c <= '9')
+                frame = w.beginNum + (c - '1');
+            else if (c == '+' && roll(x, y, 2) < 0.6)
+                frame = w.beginNum + w.walls + int(roll(x, y, 3) * w.boxes);
+            else if (c == 'C' && !court && !plant)
                 frame = WorldLook::centreFrame(w);
-            else if ((x * 7 + y * 13) % 5 < 2)
-                frame = w.beginNum + w.walls + (x + y) % w.boxes;
             if (frame) put(*board, clipAt("_brick2", frame), x, y);
         }
-        if (plant && y == 8) {  // the plant sits on the floor layer of the row under its bed
+        if (plantX >= 0 && y == plantY + 3) {
             auto p = clipAt("Art_Piranha", 1);
             flowersAt(*p, hazardFrame);
-            put(*board, p, 7, 5);
+            put(*board, p, plantX, plantY);
         }
-        // a few bombs and items, to see that they read on the floor
-        for (auto [x, by] : {std::pair{3, 1}, {9, 13}, {13, 7}})
-            if (by == y && rt::Library::has("bomb0")) put(*board, clipAt("bomb0", 1), x, by);
-        for (auto [x, py, kind] : {std::tuple{5, 1, 1}, {11, 13, 4}, {1, 7, 7}})
-            if (py == y && rt::Library::has("prop")) put(*board, clipAt("prop", kind), x, py);
-        for (auto [robot, x, ry, facing] : {std::tuple{0, 1, 1, "_Down"},
-                                            {1, 15, 1, "_Left"},
-                                            {2, 1, 13, "_Up"},
-                                            {3, 15, 13, "_Right"},
-                                            {4, 5, 7, "_Down"},
-                                            {5, 11, 11, "_Right"}})
-            if (ry == y) put(*board, clipAt("_r" + std::to_string(robot) + facing, 1), x, ry);
+        for (const auto& [x, py, name] : pieces)
+            if (py == y && rt::Library::has(name))
+                put(*board, clipAt(name, name == "prop" ? 2 : 1), x, py);
     }
     return stage;
 }
@@ -204,8 +232,17 @@ protected:
 TEST_F(WorldSheet, EveryWorldOnItsBoard) {
     for (const WorldLook::Entry& w : WorldLook::all()) {
         const bool plant = w.id == WorldLook::Id::Mysterious;
-        writeBoard(std::string("world_") + w.name + ".png", sampleBoard(w, plant ? 1 : 45));
-        if (plant) writeBoard(std::string("world_") + w.name + "_bite.png", sampleBoard(w, 14));
+        writeBoard(std::string("world_") + w.name + ".png",
+                   boardOf(w, sampleGrid(w), plant ? 1 : 45, 1));
+        if (plant)
+            writeBoard(std::string("world_") + w.name + "_bite.png",
+                       boardOf(w, sampleGrid(w), 14, 1));
+        // the world's own layouts
+        for (int n = 1; n <= 3; ++n) {
+            const std::string layout = std::string(w.name) + "Stage" + std::to_string(n);
+            writeBoard("layout_" + layout + ".png",
+                       boardOf(w, art::LayoutArt::grid(layout), plant ? 14 : 45, n));
+        }
     }
     auto frame = [](rt::MovieClip& c, int f) { c.gotoAndStop(f); };
     writeStrip("hazard_lava.png", "Art_LavaOrgan",

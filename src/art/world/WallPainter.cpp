@@ -659,33 +659,41 @@ void crystalCluster(rt::Graphics& g, const P::World& w) {
 }
 
 void pyramid(rt::Graphics& g, const P::World& w) {
-    const rt::Point apex{15, TOP - 1}, bl{IN, BOTTOM - IN}, br{30 - IN, BOTTOM - IN}, back{15, 17},
-        l{2, 18}, r{28, 18};
-    const P::Rgb stone = P::lighter(w.wall, 0.2);
+    // the sunlit left face, the shaded right face and the front face laid in courses, under a
+    // gold cap, on its own shadow in the sand
+    g.lineStyle();
+    g.beginFill(0x000000, 0.25);
+    g.drawEllipse(1, 24, 28, 6);
+    g.endFill();
+    const rt::Point apex{15, TOP - 2}, bl{IN, BOTTOM - 2}, br{30 - IN, BOTTOM - 2}, l{3, 17},
+        r{27, 17};
+    const P::Rgb stone = P::lighter(w.wall, 0.08);
     auto face = [&](std::vector<rt::Point> pts, P::Rgb c) {
-        g.lineStyle(1.3, P::outlineFor(w.wallDetail), 1);
+        g.lineStyle(1.4, P::outlineFor(w.wallDetail), 1);
         g.beginFill(c);
         Sketch::polygon(g, pts);
         g.endFill();
     };
-    (void)back;
-    face({apex, l, bl}, P::lighter(stone, 0.15));
-    face({apex, r, br}, P::darker(stone, 0.2));
+    face({apex, l, bl}, P::lighter(stone, 0.35));
+    face({apex, r, br}, P::darker(stone, 0.3));
     face({apex, bl, br}, stone);
-    // courses of stone across the front face
-    g.lineStyle(0.8, w.wallDetail, 0.6);
-    for (int i = 1; i < 5; ++i) {
-        const double t = i / 5.0, y = apex.y + (bl.y - apex.y) * t;
-        g.moveTo(apex.x + (bl.x - apex.x) * t, y);
-        g.lineTo(apex.x + (br.x - apex.x) * t, y);
+    constexpr int COURSES = 5;
+    g.lineStyle(0.8, w.wallDetail, 0.75);
+    auto at = [&](double t) {  // left and right ends of the front face at height t (0 apex)
+        return std::pair{apex.x + (bl.x - apex.x) * t, apex.x + (br.x - apex.x) * t};
+    };
+    for (int i = 1; i < COURSES; ++i) {
+        const double t = i / double(COURSES), y = apex.y + (bl.y - apex.y) * t;
+        const auto [x0, x1] = at(t);
+        g.moveTo(x0, y), g.lineTo(x1, y);
     }
     g.lineStyle(1, P::darker(0xf2c14e, 0.5), 1);
     g.beginFill(0xf2c14e);
-    Sketch::polygon(g, {apex, {apex.x - 3.2, apex.y + 6.5}, {apex.x + 3.2, apex.y + 6.5}});
+    Sketch::polygon(g, {apex, {apex.x - 3.6, apex.y + 7}, {apex.x + 3.6, apex.y + 7}});
     g.endFill();
     g.lineStyle();
     g.beginFill(P::WHITE, 0.7);
-    Sketch::polygon(g, {apex, {apex.x - 2, apex.y + 5}, {apex.x - 0.5, apex.y + 5}});
+    Sketch::polygon(g, {apex, {apex.x - 2.2, apex.y + 5.4}, {apex.x - 0.6, apex.y + 5.4}});
     g.endFill();
 }
 
