@@ -92,7 +92,7 @@ Band band(const Layer& layer, const Moment& m, double x0, double x1, double s0, 
         double taper = 1;
         if (round > 0 && x > x1 - round) {
             const double u = (x - (x1 - round)) / round;
-            taper = std::pow(std::max(0.0, 1 - u * u), 0.6);
+            taper = std::pow(std::max(0.0, 1 - u), 0.5) * (1 + 0.35 * u * (1 - u));
         }
         const double s = s0 + (x - x0);
         b.top.push_back({x, MID - side(layer, m, s, true) * taper});
