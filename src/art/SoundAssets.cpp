@@ -14,6 +14,7 @@
 #include "art/sound/Catalogue.h"
 #include "runtime/media/SoundLibrary.h"
 #include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace art {
 
@@ -41,8 +42,8 @@ struct Made {
 };
 
 Made& made() {
-    static Made m;
-    return m;
+    static constinit rt::ServiceSlot<Made> slot;
+    return slot.get();
 }
 
 }  // namespace

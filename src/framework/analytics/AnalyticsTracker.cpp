@@ -1,13 +1,14 @@
 #include "framework/analytics/AnalyticsTracker.h"
 
 #include "framework/analytics/LogFileTracker.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace analytics {
 
 namespace {
 AnalyticsTracker::Factory& factory() {
-    static AnalyticsTracker::Factory f;
-    return f;
+    static constinit rt::ServiceSlot<AnalyticsTracker::Factory> slot;
+    return slot.get();
 }
 }  // namespace
 

@@ -1,13 +1,14 @@
 #include "framework/direvaruzi/DirevAruziServices.h"
 
 #include "framework/direvaruzi/LocalPortalServices.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace direvaruzi {
 
 namespace {
 std::shared_ptr<DirevAruziServices>& slot() {
-    static std::shared_ptr<DirevAruziServices> s;
-    return s;
+    static constinit rt::ServiceSlot<std::shared_ptr<DirevAruziServices>> slot;
+    return slot.get();
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/media/Sound.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace quillet {
 
@@ -27,8 +28,10 @@ std::shared_ptr<rt::Sound> Attach::getSound(const std::string& name) {
 }
 
 std::vector<std::pair<std::string, std::shared_ptr<rt::BitmapData>>>& Attach::cache() {
-    static std::vector<std::pair<std::string, std::shared_ptr<rt::BitmapData>>> list;
-    return list;
+    static constinit rt::ServiceSlot<
+        std::vector<std::pair<std::string, std::shared_ptr<rt::BitmapData>>>>
+        slot;
+    return slot.get();
 }
 
 std::shared_ptr<rt::BitmapData> Attach::getBitmapData(const std::string& name, bool useCache) {

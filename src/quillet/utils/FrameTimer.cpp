@@ -5,6 +5,7 @@
 #include "quillet/utils/VudiveEnterFrame.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Stage.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace quillet {
 
@@ -20,8 +21,8 @@ struct Timers {
 };
 
 Timers& timers() {
-    static Timers t;
-    return t;
+    static constinit rt::ServiceSlot<Timers> slot;
+    return slot.get();
 }
 
 const char kListenerKey = 0;

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace quillet {
 
 namespace {
 std::shared_ptr<VudiveEnterFrame>& slot() {
-    static std::shared_ptr<VudiveEnterFrame> pump;
-    return pump;
+    static constinit rt::ServiceSlot<std::shared_ptr<VudiveEnterFrame>> slot;
+    return slot.get();
 }
 }  // namespace
 

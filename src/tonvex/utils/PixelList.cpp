@@ -3,12 +3,13 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace tonvex {
 
 PixelList& PixelList::instance() {
-    static PixelList list;
-    return list;
+    static constinit rt::ServiceSlot<PixelList> slot;
+    return slot.get();
 }
 
 std::shared_ptr<const PixelList::List> PixelList::checkOut(const std::string& name,

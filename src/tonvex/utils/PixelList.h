@@ -8,6 +8,8 @@
 #include "runtime/geom/Matrix.h"
 
 namespace rt {
+template <class T>
+class ServiceSlot;
 class BitmapData;
 class DisplayObject;
 }  // namespace rt
@@ -37,6 +39,7 @@ public:
 
 private:
     PixelList() = default;
+    friend class rt::ServiceSlot<PixelList>;
     static bool stale(const List& list);
     std::map<std::string, std::shared_ptr<const List>, std::less<>> table_;
 };

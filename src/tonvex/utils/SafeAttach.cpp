@@ -5,6 +5,7 @@
 #include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace tonvex {
 
@@ -13,8 +14,8 @@ std::shared_ptr<rt::MovieClip> SafeAttach::clip(const std::string& name) {
         if (auto made = std::dynamic_pointer_cast<rt::MovieClip>(rt::Library::create(name)))
             return made;
     }
-    static std::set<std::string> reported;
-    if (reported.insert(name).second) rt::Log::write("|error|missing art: " + name);
+    static constinit rt::ServiceSlot<std::set<std::string>> reported;
+    if (reported.get().insert(name).second) rt::Log::write("|error|missing art: " + name);
     return std::make_shared<rt::MovieClip>();
 }
 

@@ -14,6 +14,7 @@
 #include "framework/EmbeddedData.h"
 #include "runtime/system/Log.h"
 #include "runtime/system/MainLoop.h"
+#include "runtime/system/ServiceSlot.h"
 #include "runtime/utils/TextNumber.h"
 #include "runtime/utils/XmlReader.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
@@ -24,16 +25,16 @@ namespace tonvex {
 namespace {
 
 std::shared_ptr<const pugi::xml_document>& current() {
-    static std::shared_ptr<const pugi::xml_document> doc;
-    return doc;
+    static constinit rt::ServiceSlot<std::shared_ptr<const pugi::xml_document>> slot;
+    return slot.get();
 }
 
 // Logs a damaged value the first time it is asked for.
 void reportOnce(const std::string& key, const std::string& what) {
-    static std::mutex m;
-    static std::set<std::string> reported;
+    static constinit std::mutex m;
+    static constinit rt::ServiceSlot<std::set<std::string>> reported;
     std::lock_guard lock(m);
-    if (reported.insert(key).second)
+    if (reported.get().insert(key).second)
         rt::Log::write("game data: " + key + " " + what + "; read as 0");
 }
 

@@ -6,6 +6,7 @@
 #include "quillet/utils/debug/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 
 #ifndef TONVEX_DEBUG_WORD
 #error "TONVEX_DEBUG_WORD must be set by the build"
@@ -15,8 +16,8 @@ namespace quillet {
 
 namespace {
 std::shared_ptr<DebugToolSetting>& singleton() {
-    static std::shared_ptr<DebugToolSetting> s;
-    return s;
+    static constinit rt::ServiceSlot<std::shared_ptr<DebugToolSetting>> slot;
+    return slot.get();
 }
 
 // Nine printable characters, no blanks: anything else could never be typed as the word.

@@ -14,6 +14,7 @@
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TimerEvent.h"
+#include "runtime/system/ServiceSlot.h"
 #include "runtime/text/TextField.h"
 #include "runtime/utils/Timer.h"
 
@@ -56,8 +57,8 @@ struct Console {
 };
 
 Console& console() {
-    static Console c;
-    return c;
+    static constinit rt::ServiceSlot<Console> slot;
+    return slot.get();
 }
 
 std::shared_ptr<rt::TextField> label(const std::string& text, double width, double height) {

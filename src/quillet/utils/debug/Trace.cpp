@@ -5,6 +5,7 @@
 #include "quillet/utils/debug/HideConsole.h"
 #include "quillet/utils/debug/TcShow.h"
 #include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace quillet {
 
@@ -12,8 +13,8 @@ namespace {
 constexpr const char* kConsoleClass = "korvan.quillet.utils.debug.TC";
 
 std::map<std::string, ConsoleShow>& consoles() {
-    static std::map<std::string, ConsoleShow> c;
-    return c;
+    static constinit rt::ServiceSlot<std::map<std::string, ConsoleShow>> slot;
+    return slot.get();
 }
 
 bool isTag(const TraceValue& v) {
