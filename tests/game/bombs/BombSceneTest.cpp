@@ -1,0 +1,135 @@
+// A level in miniature drawn with the real art: a robot drops two bombs by boxes, the second is
+// set off by the first, the boxes break and drop items, and the robot picks one up. Pictures
+// of the key frames go to $TONVEX_TEST_OUT/bomb_scene.png.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "art/ArtSymbols.h"
+#include "game/bombs/BombBoard.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Renderer.h"
+#include "tonvex/maps/Map.h"
+#include "tonvex/utils/RobotState.h"
+
+using namespace tonvex;
+
+namespace {
+
+class BombScene : public bombtest::BombBoard {
+protected:
+    void registerArt() override { art::registerSymbols(); }
+
+    void SetUp() override {
+        BombBoard::SetUp();
+        // The ring drawn as walls of the first world, boxes by the robot's path.
+        for (int x = 0; x < 17; ++x)
+            for (int y = 0; y < 15; ++y)
+                if (game->map->getBox(x, y)) {
+                    game->map->deleteItem(x, y);
+                    Box::create(game, 1, x, y);
+                }
+        for (auto [x, y] : {std::pair{3, 3}, {2, 5}, {1, 5}, {3, 7}, {5, 7}, {5, 3}}) {
+            auto box = Box::create(game, 5 + (x + y) % 5, x, y);
+            box->isExist = true;
+        }
+        for (int x = 2; x < 10; x += 2)
+            for (int y = 2; y < 9; y += 2)
+                if (!game->map->getBox(x, y)) Box::create(game, 24, x, y);
+        game->mapMaster->propProb = 1;
+        *game->mapPropArr = {"NumProp", "PowProp", "SpeedProp", "CoinProp", "ShieldProp"};
+    }
+
+    // Holds the key until the robot's centre is in the cell and lies on its grid line.
+    void walk(const std::shared_ptr<AbstractRobot>& r, int key, int col, int row) {
+        runtime().keyDown(key);
+        for (int i = 0; i < 60; ++i) {
+            frames(1);
+            const double dx = r->view->xPos() - col * 30, dy = r->view->yPos() - row * 30;
+            if (r->view->xGrid() == col && r->view->yGrid() == row && std::abs(dx) < 4.5 &&
+                std::abs(dy) < 4.5)
+                break;
+        }
+        runtime().keyUp(key);
+        frames(4);
+        r->view->xPos(col * 30);  // settle on the line, as a player lets go on it
+        r->view->yPos(row * 30);
+    }
+
+    void fire() {
+        runtime().keyDown(FIRE);
+        runtime().keyUp(FIRE);
+    }
+
+    void snapshot() {
+        constexpr double scale = 2;
+        rt::Renderer renderer;
+        const rt::Point origin = game->getDisArr(0)->localToGlobal({183, 40});
+        const rt::Point next = game->getDisArr(0)->localToGlobal({213, 40});
+        const double k = scale * 30 / (next.x - origin.x);
+        auto base = rt::Matrix::translation(-origin.x, -origin.y).then(rt::Matrix::scaling(k, k));
+        shots.push_back(renderer.renderImage(stage(), int(11 * 30 * scale), int(10 * 30 * scale),
+                                             base, 0xFF6A994E));
+    }
+
+    void writeStrip(const std::string& file) {
+        const int w = shots.front()->width(), h = shots.front()->height();
+        const int across = 3;
+        const int rows = int(shots.size() + across - 1) / across;
+        auto sheet = std::make_shared<rt::BitmapData>(w * across, h * rows, false, 0xFF000000);
+        for (std::size_t i = 0; i < shots.size(); ++i)
+            sheet->copyPixels(*shots[i], shots[i]->rect(),
+                              {double(i % across) * w, double(i / across) * h});
+        const auto png = sheet->encodePNG();
+        std::ofstream(outputPath(file), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+
+    std::vector<std::shared_ptr<rt::BitmapData>> shots;
+};
+
+}  // namespace
+
+TEST_F(BombScene, BombsChainBreakBoxesAndTheRobotPicksUpADrop) {
+    auto r = human({3, 5});
+    r->model->allowBomb = 2;
+    r->model->bombPow = 2;
+    frames(2);
+    fire();
+    auto first = std::static_pointer_cast<Bomb>(r->model->bombArr.back());
+    walk(r, RIGHT, 5, 5);
+    fire();
+    auto second = std::static_pointer_cast<Bomb>(r->model->bombArr.back());
+    walk(r, RIGHT, 7, 5);
+    walk(r, DOWN, 7, 6);
+    snapshot();  // two bombs ticking by the boxes, the robot out of their crosses
+
+    while (!first->hasBlasted()) frames(1);
+    snapshot();  // the first bomb's cross; the second is set off
+    EXPECT_EQ(second->leavingsTime(), -1);
+    frames(1);
+    EXPECT_TRUE(second->hasBlasted());
+    snapshot();  // both crosses, the boxes breaking
+
+    frames(8);
+    snapshot();
+    frames(20);
+    for (auto [x, y] : {std::pair{3, 3}, {2, 5}, {3, 7}, {5, 7}, {5, 3}})
+        EXPECT_EQ(game->map->getBox(x, y), nullptr) << x << "," << y;
+    EXPECT_TRUE(game->map->getBox(1, 5));  // behind a broken box: the arm stopped
+    EXPECT_EQ(itemsOnBoard(), 5);
+    EXPECT_EQ(r->player()->scoreData(), 50);
+    EXPECT_EQ(r->model->state, RobotState::NORMAL);
+    snapshot();  // the drops lie on the cells of the broken boxes
+
+    auto taken = game->map->getProp(5, 7);
+    ASSERT_TRUE(taken);
+    walk(r, DOWN, 7, 7);
+    walk(r, LEFT, 5, 7);
+    EXPECT_EQ(game->map->getProp(5, 7), nullptr);
+    EXPECT_EQ(r->player()->scoreData(), 50 + (taken->kind() == "CoinProp" ? 0 : 100));
+    snapshot();  // picked up
+
+    writeStrip("bomb_scene.png");
+}
