@@ -120,3 +120,24 @@ TEST_F(RobotViewTest, ResumeOfAStandingRobotPlaysOnlyTheItemEffect) {
 }
 
 }  // namespace
+
+// The trailing-pixel cell along the facing: a robot 10 pixels into the next cell still counts
+// in the one it leaves when it moves on, and in its centre's cell across the move.
+TEST_F(RobotViewTest, TrailingCellAlongTheFacing) {
+    auto r = person({3, 3});
+    struct Case {
+        const char* facing;
+        double x, y;
+        int col, row;
+    };
+    for (const Case& c : {Case{"_Left", 80, 90, 3, 3}, Case{"_Right", 100, 90, 3, 3},
+                          Case{"_Up", 90, 80, 3, 3}, Case{"_Down", 90, 100, 3, 3},
+                          Case{"_Left", 100, 80, 4, 3}, Case{"_Down", 80, 89, 3, 2}}) {
+        SCOPED_TRACE(c.facing);
+        r->model->robotDirect = c.facing;
+        r->view->xPos(c.x);
+        r->view->yPos(c.y);
+        EXPECT_EQ(r->view->getRobotxGrid(), c.col);
+        EXPECT_EQ(r->view->getRobotyGrid(), c.row);
+    }
+}
