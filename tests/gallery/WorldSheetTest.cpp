@@ -132,7 +132,11 @@ std::shared_ptr<rt::Sprite> boardOf(const WorldLook::Entry& w, const std::vector
     stage->addChild(board);
 
     auto roll = [&](int x, int y, int salt) { return art::Sketch::hash(x, y, seed * 31 + salt); };
-    const int variantW = 2 + seed % (w.walls - 1);
+    // the layout's random wall variant, by the world's rule (Cavern never takes 3)
+    int variantW = 2 + seed % (w.walls - 1);
+    if (w.id == WorldLook::Id::Wedding || w.id == WorldLook::Id::Restaurant)
+        variantW = 2 + seed % 2;
+    if (w.id == WorldLook::Id::Cavern) variantW = seed % 2 ? 2 : 4;
     const bool court = w.id == WorldLook::Id::Basketball, plant = w.id == WorldLook::Id::Mysterious;
     int plantX = -1, plantY = -1, vents = 0;
     for (int y = 0; y < kHeight; ++y)
@@ -280,9 +284,11 @@ TEST_F(WorldSheet, TheGameFindsWhatItReads) {
         blocks->gotoAndStop(WorldLook::centreFrame(w));
         EXPECT_TRUE(inked(blocks)) << w.name << " centre block";
     }
+    const char* directions[] = {"_Left", "_Up", "_Right", "_Down"};
     for (int f = WorldLook::CONVEYOR_FIRST; f < WorldLook::CONVEYOR_FIRST + 4; ++f) {
         blocks->gotoAndStop(f);
         EXPECT_TRUE(inked(blocks)) << "conveyor frame " << f;
+        EXPECT_EQ(blocks->currentFrameLabel(), directions[f - WorldLook::CONVEYOR_FIRST]);
         // the block clip stands still on the frame, its belt runs on
         auto holder = std::dynamic_pointer_cast<rt::Sprite>(blocks->getChildAt(0));
         ASSERT_TRUE(holder && holder->numChildren() == 1) << f;

@@ -1,5 +1,7 @@
 #include "art/blocks/BlockArt.h"
 
+#include <array>
+
 #include "art/blocks/BoxPainter.h"
 #include "art/style/SymbolKit.h"
 #include "art/world/BlockFrames.h"
@@ -63,9 +65,12 @@ std::shared_ptr<const rt::Timeline> timeline() {
                                                    }),
                                                    0));
                 break;
+            case Kind::Conveyor:
+                // the frame carries the direction it runs, as the conveyor tile names it
+                tl->label(frame, std::array{"_Left", "_Up", "_Right", "_Down"}[p.variant]);
+                [[fallthrough]];
             case Kind::Wall:
             case Kind::Centre:
-            case Kind::Conveyor:
                 tl->place(frame, SymbolKit::placed("", BlockFrames::art(frame), 0));
                 break;
             case Kind::Empty:
