@@ -15,6 +15,22 @@ const std::array<const char*, 6>& LayoutArt::worlds() {
     return names;
 }
 
+const std::array<std::pair<int, int>, 12>& LayoutArt::startArea() {
+    static const std::array<std::pair<int, int>, 12> cells{{{1, 1},
+                                                            {2, 1},
+                                                            {1, 2},
+                                                            {15, 1},
+                                                            {14, 1},
+                                                            {15, 2},
+                                                            {1, 13},
+                                                            {2, 13},
+                                                            {1, 12},
+                                                            {15, 13},
+                                                            {14, 13},
+                                                            {15, 12}}};
+    return cells;
+}
+
 std::string LayoutArt::markerOf(char code) {
     switch (code) {
         case '#':

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -28,6 +29,9 @@ public:
     static constexpr int WIDTH = 17;
     static constexpr int HEIGHT = 15;
     static const std::array<const char*, 6>& worlds();
+    // The cells every layout keeps free: the four start cells and their neighbours along the
+    // wall.
+    static const std::array<std::pair<int, int>, 12>& startArea();
 
     // The marker a grid character stands for; empty for a character that is none.
     static std::string markerOf(char code);

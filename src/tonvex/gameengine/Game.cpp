@@ -8,6 +8,8 @@
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/PersonInteractiveController.h"
 #include "tonvex/gameengine/robot/PersonRobot.h"
+#include "tonvex/maps/MapMaster.h"
+#include "tonvex/maps/mapData/AbstractMapSet.h"
 
 namespace tonvex {
 
@@ -79,6 +81,16 @@ void Game::displayReInit() {
         gameMainContainer->addChild(sprite);
         rows_.push_back(std::move(sprite));
     }
+}
+
+void Game::initMap() {
+    auto self = sharedFrom(this);
+    mapLoaded = false;
+    mapMaster = std::make_shared<MapMaster>(self);
+    mapMaster->propArr = mapPropArr;
+    // Row 0 is built inside this construction, before the run holds the world.
+    auto world = AbstractMapSet::create(GameModel::stages(), mapMaster, self);
+    worldSet = std::move(world);
 }
 
 void Game::mapLoadComplete() {

@@ -92,6 +92,9 @@ public:
     // inserted at the bottom of stageContainer when there is one.
     void displayReInit();
 
+    // The level set-up: a new map builder that shares mapPropArr as its drop list, then the world
+    // of the settings' stage, which reads its layout and starts the build.
+    void initMap();
     // Called by the map builder when the last row stands.
     virtual void mapLoadComplete();
 

@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "art/ArtSymbols.h"
 #include "runtime/system/ClassRegistry.h"
 #include "support/HeadlessFixture.h"
+#include "tonvex/GameModel.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/items/AbstractItem.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/maps/MapMaster.h"
+#include "tonvex/maps/mapData/AbstractMapSet.h"
 #include "tonvex/utils/XmlManager.h"
 
 namespace maptest {
@@ -38,11 +42,14 @@ public:
     }
 };
 
-// A level's board with its display rows and a stopped scheduler, the game data read.
+// A level's board with its display rows and a stopped scheduler, the game data read and the
+// art registered; the settings' stage is restored afterwards.
 class MapLevel : public HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        art::registerSymbols();
+        keptStage_ = tonvex::GameModel::stages();
         std::make_shared<tonvex::XmlManager>(false)->setGameData();
         if (!rt::ClassRegistry::has("ShieldProp"))
             rt::ClassRegistry::registerClass<std::shared_ptr<tonvex::Game>, int, int>(
@@ -56,14 +63,35 @@ protected:
         game->gameEngine = std::make_shared<tonvex::GameEngine>();
     }
     void TearDown() override {
+        if (game->worldSet) game->worldSet->dispose();
+        if (game->mapMaster) game->mapMaster->dispose();
         game->gameEngine->dispose();
         game->map->dispose();
         game.reset();
+        tonvex::GameModel::stages(keptStage_);
         HeadlessFixture::TearDown();
     }
     tonvex::Map& map() { return *game->map; }
 
+    // A fresh level of the world built to completion through the run's level set-up.
+    void buildWorld(const std::string& world) {
+        if (game->worldSet) game->worldSet->dispose();
+        if (game->stageContainer) game->stageContainer->removeChildren();
+        game->map->dispose();
+        game->map = std::make_shared<tonvex::Map>(game);
+        game->displayReInit();
+        game->gameEngine->dispose();
+        game->gameEngine = std::make_shared<tonvex::GameEngine>();
+        tonvex::GameModel::stages(world);
+        game->initMap();
+        runtime().advanceTime(15 * tonvex::MapMaster::BUILD_DELAY_MS);
+        ASSERT_TRUE(game->mapLoaded);
+    }
+
     std::shared_ptr<RecordingGame> game;
+
+private:
+    std::string keptStage_;
 };
 
 }  // namespace maptest

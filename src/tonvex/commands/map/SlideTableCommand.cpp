@@ -24,10 +24,11 @@ int cellOf(double p) {
 
 }  // namespace
 
-SlideTableCommand::SlideTableCommand(const std::shared_ptr<AbstractRobot>& robot) : robot_(robot) {}
+SlideTableCommand::SlideTableCommand(const std::shared_ptr<AbstractRobot>& robot)
+    : RobotCommand(robot) {}
 
 void SlideTableCommand::execute() {
-    auto robot = robot_.lock();
+    auto robot = this->robot();
     if (!robot || !robot->model || robot->model->state == RobotState::DEAD) return;
     if (!robot->model->hitSlideTable) return;
     direct_ = robot->model->slideDirect;
@@ -36,7 +37,7 @@ void SlideTableCommand::execute() {
 }
 
 void SlideTableCommand::slideStep() {
-    auto robot = robot_.lock();
+    auto robot = this->robot();
     if (!robot || !robot->view || !robot->view->container()) return;
     auto& view = *robot->view;
     const double oldX = static_cast<int>(view.xPos());
@@ -85,11 +86,6 @@ void SlideTableCommand::endSlide(AbstractRobot& robot, bool setBack, int cellX, 
             if (direct_ == Direction::DOWN) view->yPos((cellY - 1) * CELL);
         }
     }
-}
-
-void SlideTableCommand::dispose() {
-    robot_.reset();
-    AbstractCommand::dispose();
 }
 
 }  // namespace tonvex

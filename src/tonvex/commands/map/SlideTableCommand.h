@@ -2,16 +2,14 @@
 #include <memory>
 #include <string>
 
-#include "tonvex/commands/AbstractCommand.h"
+#include "tonvex/commands/robot/RobotCommand.h"
 
 namespace tonvex {
-
-class AbstractRobot;
 
 // Carries a robot that a conveyor has caught: while the robot's slide flag holds, its move
 // function is the slide step, which moves it 15 pixels a frame along the slide until it enters
 // a cell that it may not enter and sets it back onto the cell before that one.
-class SlideTableCommand : public AbstractCommand {
+class SlideTableCommand : public RobotCommand {
 public:
     static constexpr const char* NAME = "SlideTableCommand";
 
@@ -19,7 +17,6 @@ public:
 
     std::string name() const override { return NAME; }
     void execute() override;
-    void dispose() override;
 
     // One frame of the slide, as the robot's move function.
     void slideStep();
@@ -29,7 +26,6 @@ private:
     // before the refused one.
     void endSlide(AbstractRobot& robot, bool setBack, int cellX, int cellY);
 
-    std::weak_ptr<AbstractRobot> robot_;
     std::string direct_;
     double speed_ = 0;
     int checkedX_ = 0;

@@ -1,0 +1,114 @@
+#include "tonvex/maps/mapData/AbstractMapData.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "quillet/utils/Attach.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/utils/Random.h"
+#include "tonvex/AbstractObject.h"
+#include "tonvex/TonvexConst.h"
+#include "tonvex/maps/MapMaster.h"
+
+namespace tonvex {
+
+namespace {
+
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A whole number written in decimal digits only; -1 otherwise.
+int wholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 6) return -1;
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
+std::string AbstractMapData::secondPart(const std::string& marker) {
+    const auto first = marker.find('_');
+    if (first == std::string::npos) return {};
+    const auto next = marker.find('_', first + 1);
+    return marker.substr(first + 1,
+                         next == std::string::npos ? std::string::npos : next - first - 1);
+}
+
+AbstractMapData::AbstractMapData(const std::shared_ptr<MapMaster>& builder,
+                                 const std::shared_ptr<Game>& run,
+                                 std::array<std::string, 3> layoutSymbols)
+    : builder_(builder), run_(run) {
+    for (auto& symbol : layoutSymbols)
+        layouts_.push_back([this, symbol = std::move(symbol)] { readLayout(symbol); });
+}
+
+AbstractMapData::~AbstractMapData() = default;
+
+AbstractMapData::Layout AbstractMapData::data() {
+    const auto index = static_cast<std::size_t>(std::floor(rt::random() * 3));
+    return layouts_[std::min<std::size_t>(index, layouts_.size() - 1)];
+}
+
+void AbstractMapData::readLayout(const std::string& symbol) {
+    layoutSymbol_ = symbol;
+    auto layout = quillet::Attach::getSprite(symbol);
+    auto grid = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
+        layout->getChildByName("editorGridMc"));
+    if (!grid) throw std::runtime_error(symbol + " has no editorGridMc");
+    const int wallVariant = drawWallVariant();
+    for (int x = 0; x < TonvexConst::MAP_WIDTH; ++x) {
+        for (int y = 0; y < TonvexConst::MAP_HEIGHT; ++y) {
+            const std::string cellName = "grad_" + std::to_string(x) + "_" + std::to_string(y);
+            auto cell = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
+                grid->getChildByName(cellName));
+            if (!cell || cell->numChildren() == 0)
+                throw std::runtime_error(symbol + " has no marker on " + cellName);
+            readMarker(x, y, cell->getChildAt(cell->numChildren() - 1)->name(), wallVariant);
+        }
+    }
+}
+
+void AbstractMapData::readMarker(int x, int y, const std::string& marker, int wallVariant) {
+    auto b = builder();
+    if (!b) return;
+    const std::string part = secondPart(marker);
+    if (contains(marker, "fixedProp") && !contains(marker, "unfixedProp")) {
+        if (part == "r") {
+            b->setFixedProb(x, y, 1, rt::random() >= 0.6 ? 1 : wallVariant);
+        } else {
+            // A variant the world has no picture for stands as one of its walls, drawn.
+            const int n = wholeNumber(part);
+            b->setFixedProb(x, y, 1, n >= 1 && n <= b->fixedPropNum ? n : -1);
+        }
+    } else if (contains(marker, "unfixedProp")) {
+        if (part == "r") b->setUnfixedProb(x, y, 0.6);
+    } else if (marker == "centerProp") {
+        centerProp(x, y);
+    } else if (marker == "holdProp") {
+        b->setMidBox(x, y);
+    } else if (!ownMarker(x, y, marker)) {
+        b->setNull(x, y, 1);
+    }
+}
+
+void AbstractMapData::centerProp(int x, int y) {
+    if (auto b = builder()) b->setMidBox(x, y, true);
+}
+
+bool AbstractMapData::ownMarker(int, int, const std::string&) {
+    return false;
+}
+
+void AbstractMapData::dispose() {
+    hazards_.clear();
+    builder_.reset();
+    run_.reset();
+}
+
+}  // namespace tonvex
