@@ -33,7 +33,7 @@ void ground(rt::Graphics& g, double rx = 12.5) {
 
 // A wooden crate: a lit lid, a front of planks inside a frame, a brace and nails.
 void crate(rt::Graphics& g, Rgb wood, double top, bool brace) {
-    const double x = 3.5, w = 23, lid = 6;
+    const double x = 2.5, w = 25, lid = 6;
     ink(g, wood);
     g.beginFill(Palette::lighter(wood, 0.3));
     g.drawRoundRect(x, top, w, lid + 2, 3);
@@ -95,7 +95,7 @@ void barrel(rt::Graphics& g, Rgb wood) {
 
 // A gift box with a lid, a ribbon crossing it and a bow on top.
 void gift(rt::Graphics& g, Rgb box, Rgb ribbon, bool tall) {
-    const double top = tall ? 6 : 9, x = tall ? 5 : 3, w = tall ? 20 : 24;
+    const double top = tall ? 5 : 8, x = tall ? 4.5 : 2.5, w = tall ? 21 : 25;
     ink(g, box);
     vertical(g, box, top, 28 - top);
     g.drawRoundRect(x, top + 3, w, 25 - top, 2.5);
@@ -351,14 +351,14 @@ void paintMysterious(rt::Graphics& g, const Palette::World& p, int variant) {
     ground(g, 11);
     switch (variant) {
         case 0:
-            mushroom(g, p.box, 15, 28, 1.15);
+            mushroom(g, p.box, 15, 28.5, 1.2);
             break;
         case 1:
             pot(g, 0xc8693f, p.box, 0);
             break;
         case 2:
-            mushroom(g, 0x9d4edd, 20.5, 28, 0.75);
-            mushroom(g, p.box, 11, 28, 0.95);
+            mushroom(g, 0x9d4edd, 21, 28.5, 0.82);
+            mushroom(g, p.box, 11.8, 28.5, 0.98);
             break;
         case 3:
             pot(g, 0xc8693f, 0xffd166, 1);
