@@ -9,12 +9,13 @@ namespace tonvex {
 class Root : public framework::AbstractRootClass {
 public:
     static constexpr const char* VERSION_NUM = "v.1.0.0";
+    // The __flags__ keep the game's own names, reserved spelling and all.
     // Debug build: main sprite not clipped, version label and debug tools at once; computer
     // players show their target, robots their captions.
-    static constexpr bool __debug__ = false;
+    static constexpr bool __debug__ = false;  // NOLINT(bugprone-reserved-identifier)
     // Read the game data from "tonvex_4.xml" next to the program instead of the embedded copy.
-    static constexpr bool __loadXML__ = false;
-    static constexpr bool __cheat__ = false;
+    static constexpr bool __loadXML__ = false;  // NOLINT(bugprone-reserved-identifier)
+    static constexpr bool __cheat__ = false;    // NOLINT(bugprone-reserved-identifier)
     static constexpr int STAGE_WIGHT = 700;
     static constexpr int STAGE_HEIGHT = 510;
     static constexpr int GAME_FRAMERATE = 30;

@@ -66,10 +66,11 @@ public:
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
         socklen_t len = sizeof addr;
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
-        ::close(s);
+        const bool bound = s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&addr), len) == 0 &&
+                           ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len) == 0;
+        if (s >= 0) ::close(s);
+        if (!bound) throw std::runtime_error("no free local port for a refused connection");
         return ntohs(addr.sin_port);
     }
 

@@ -127,8 +127,10 @@ void gift(rt::Graphics& g, Rgb box, Rgb ribbon, bool tall) {
 void pot(rt::Graphics& g, Rgb clay, Rgb bloom, int plant) {
     constexpr Rgb LEAF = 0x386641;
     if (plant == 2) {
-        for (int i = 0; i < 5; ++i)
-            Style::ball(g, 9 + (i % 3) * 6, 9 + (i / 3) * 4 - (i == 1) * 3, 5, 0x4f7f3a);
+        for (int i = 0; i < 5; ++i) {
+            const int column = i % 3, row = i / 3;
+            Style::ball(g, 9 + column * 6, 9 + row * 4 - (i == 1) * 3, 5, 0x4f7f3a);
+        }
     } else {
         Style::stroke(g, {{15, 16}, {15, 8}}, 1.3, LEAF);
         Style::stroke(g, {{15, 15}, {9.5, 9}}, 1.3, LEAF);

@@ -56,7 +56,7 @@ void paintBadge(rt::Graphics& g) {
 std::shared_ptr<const rt::Timeline> weaponTimeline() {
     auto tl = std::make_shared<rt::Timeline>(WeaponCounterArt::WEAPON_FRAMES);
     for (const auto& [frame, kind] : WEAPONS)
-        tl->place(frame, SymbolKit::placed("", SymbolKit::drawn([kind](rt::Graphics& g) {
+        tl->place(frame, SymbolKit::placed("", SymbolKit::drawn([kind = kind](rt::Graphics& g) {
                                                ItemPictogram::paint(g, kind);
                                            }),
                                            0, rt::Matrix::scaling(0.56, 0.56)));

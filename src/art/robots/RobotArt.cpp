@@ -57,7 +57,7 @@ rt::ChildFactory anchor() {
     return rt::ChildFactory([] { return std::make_shared<rt::Sprite>(); });
 }
 
-rt::ChildFactory clipOf(std::shared_ptr<const rt::Timeline> timeline) {
+rt::ChildFactory clipOf(const std::shared_ptr<const rt::Timeline>& timeline) {
     return rt::ChildFactory([timeline] { return std::make_shared<rt::MovieClip>(timeline); });
 }
 
@@ -104,7 +104,7 @@ struct Parts {
 
 const Parts& partsOf(int robot, Facing facing) {
     static std::vector<Parts> cache(RobotPainter::CHARACTERS * 3);
-    Parts& p = cache[static_cast<std::size_t>(robot * 3 + static_cast<int>(facing))];
+    Parts& p = cache[static_cast<std::size_t>(robot) * 3 + static_cast<std::size_t>(facing)];
     if (!p.clothes) {
         p.clothes = clipOf(clothesTimeline(robot, facing));
         p.foot = clipOf(footTimeline(robot, facing));

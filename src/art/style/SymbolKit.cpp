@@ -17,7 +17,7 @@ rt::ChildFactory SymbolKit::drawn(Paint paint) {
     });
 }
 
-rt::ChildFactory SymbolKit::clipOf(std::shared_ptr<const rt::Timeline> timeline) {
+rt::ChildFactory SymbolKit::clipOf(const std::shared_ptr<const rt::Timeline>& timeline) {
     return rt::ChildFactory([timeline] { return std::make_shared<rt::MovieClip>(timeline); });
 }
 

@@ -25,7 +25,7 @@ public:
     // A shape drawn by `paint`.
     static rt::ChildFactory drawn(Paint paint);
     // A clip playing `timeline`.
-    static rt::ChildFactory clipOf(std::shared_ptr<const rt::Timeline> timeline);
+    static rt::ChildFactory clipOf(const std::shared_ptr<const rt::Timeline>& timeline);
     // A sprite holding one shape per layer, in order, each at its position and scale (a
     // container whose shapes code may rescale).
     struct Layer {

@@ -105,9 +105,10 @@ void LocalPortalServices::submitScore(double score) {
 void LocalPortalServices::answerLater(int request, UploadAnswer answer, AnswerHandler handler) {
     if (settings_.upload == UploadOutcome::Silence || !handler) return;
     std::weak_ptr<void> alive = aliveToken();
-    rt::MainLoop::instance().post([alive, request, answer = std::move(answer), handler] {
-        if (!alive.expired()) handler(request, answer);
-    });
+    rt::MainLoop::instance().post(
+        [alive, request, answer = std::move(answer), handler = std::move(handler)] {
+            if (!alive.expired()) handler(request, answer);
+        });
 }
 
 int LocalPortalServices::upload(

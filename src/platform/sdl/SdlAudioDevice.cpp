@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "runtime/system/Log.h"
@@ -159,7 +160,7 @@ void SdlAudioDevice::stop(VoiceId voice) {
 }
 
 void SdlAudioDevice::setMasterVolume(double volume) {
-    Mix_MasterVolume(static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
+    Mix_MasterVolume(static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
 }
 
 }  // namespace sdl

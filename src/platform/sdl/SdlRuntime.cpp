@@ -25,7 +25,7 @@ namespace {
 constexpr double kMaxWaitMs = 10;
 }  // namespace
 
-SdlRuntime::SdlRuntime(Options options, double stageWidth, double stageHeight)
+SdlRuntime::SdlRuntime(const Options& options, double stageWidth, double stageHeight)
     : stage_(std::make_shared<rt::Stage>(stageWidth, stageHeight)),
       renderer_(std::make_unique<rt::Renderer>()) {
     rt::MainLoop::instance().setClock(nullptr);

@@ -31,7 +31,7 @@ public:
         int windowHeight = 0;
     };
 
-    explicit SdlRuntime(Options options, double stageWidth = 700, double stageHeight = 510);
+    explicit SdlRuntime(const Options& options, double stageWidth = 700, double stageHeight = 510);
     ~SdlRuntime();
     SdlRuntime(const SdlRuntime&) = delete;
     SdlRuntime& operator=(const SdlRuntime&) = delete;

@@ -54,14 +54,15 @@ void Loader::load(const URLRequest& request) {
     unsigned generation = generation_;
     std::shared_ptr<Object> hold = strongRef();
     std::weak_ptr<void> alive = aliveToken();
-    request_ = transport->get(url, options_, [this, hold, alive, generation, url](HttpResult r) {
-        if (alive.expired() || generation != generation_) return;
-        request_ = 0;
-        if (r.ok)
-            decodeAndShow(url, r.body);
-        else
-            fail(url, r.error);
-    });
+    request_ =
+        transport->get(url, options_, [this, hold, alive, generation, url](const HttpResult& r) {
+            if (alive.expired() || generation != generation_) return;
+            request_ = 0;
+            if (r.ok)
+                decodeAndShow(url, r.body);
+            else
+                fail(url, r.error);
+        });
 }
 
 void Loader::loadBytes(std::string bytes) {

@@ -20,7 +20,7 @@ int cellOf(double v) {
 }
 }  // namespace
 
-HitMove::HitMove(std::shared_ptr<AbstractObject> mover, std::vector<Kind> passability)
+HitMove::HitMove(const std::shared_ptr<AbstractObject>& mover, std::vector<Kind> passability)
     : fixedHitArr(std::move(passability)),
       mover_(mover),
       width_(mover ? mover->itemWid : 30),

@@ -19,7 +19,7 @@ public:
     enum class Kind { Bomb, FixedBox, TramCar, BreakableBox };
     static constexpr int IGNORE_NONE = -1;
 
-    explicit HitMove(std::shared_ptr<AbstractObject> mover,
+    explicit HitMove(const std::shared_ptr<AbstractObject>& mover,
                      std::vector<Kind> passability = defaultPassability());
 
     // Every kind blocks: bombs and robots use the same list.

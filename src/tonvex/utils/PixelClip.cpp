@@ -9,7 +9,7 @@
 
 namespace tonvex {
 
-PixelClip::PixelClip(std::shared_ptr<rt::Sprite> parent, rt::DisplayObject& clip,
+PixelClip::PixelClip(const std::shared_ptr<rt::Sprite>& parent, rt::DisplayObject& clip,
                      const std::string& name, int rotation, double scaleX, double scaleY,
                      const std::optional<rt::Matrix>& matrix, int tx, int ty, int xOffset,
                      int yOffset)
@@ -18,8 +18,8 @@ PixelClip::PixelClip(std::shared_ptr<rt::Sprite> parent, rt::DisplayObject& clip
     last_ = static_cast<int>(list_->size()) - 1;
 
     bitmap_ = std::make_shared<rt::Bitmap>();
-    bitmap_->setX(-PixelList::CELL / 2);
-    bitmap_->setY(-PixelList::CELL / 2);
+    bitmap_->setX(-PixelList::CELL / 2.0);
+    bitmap_->setY(-PixelList::CELL / 2.0);
     holder_ = std::make_shared<rt::Sprite>();
     holder_->setMouseEnabled(false);
     holder_->setMouseChildren(false);

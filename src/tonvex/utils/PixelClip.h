@@ -27,8 +27,8 @@ class PixelClip : public rt::Object {
 public:
     static constexpr int FRAMES_PER_PICTURE = 3;
 
-    PixelClip(std::shared_ptr<rt::Sprite> parent, rt::DisplayObject& clip, const std::string& name,
-              int rotation = 0, double scaleX = 1, double scaleY = 1,
+    PixelClip(const std::shared_ptr<rt::Sprite>& parent, rt::DisplayObject& clip,
+              const std::string& name, int rotation = 0, double scaleX = 1, double scaleY = 1,
               const std::optional<rt::Matrix>& matrix = std::nullopt, int tx = 0, int ty = 0,
               int xOffset = 0, int yOffset = 0);
     ~PixelClip() override;

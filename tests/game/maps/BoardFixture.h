@@ -18,7 +18,8 @@ class CellItem : public tonvex::AbstractItem {
 public:
     CellItem(const std::shared_ptr<tonvex::Game>& game, int x, int y)
         : AbstractItem(game), x_(x), y_(y) {}
-    static std::shared_ptr<rt::Object> make(std::shared_ptr<tonvex::Game> game, int x, int y) {
+    static std::shared_ptr<rt::Object> make(const std::shared_ptr<tonvex::Game>& game, int x,
+                                            int y) {
         auto item = std::make_shared<CellItem>(game, x, y);
         game->map->addItem(std::static_pointer_cast<tonvex::AbstractItem>(item), x, y);
         return item;

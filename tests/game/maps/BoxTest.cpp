@@ -32,7 +32,7 @@ protected:
         for (const char* kind : {"DropTestItem", Box::MOTO, Box::CAR, Box::FROG, "DragonProp"}) {
             std::string k = kind;
             rt::ClassRegistry::registerClass<std::shared_ptr<Game>, int, int>(
-                k, [k](std::shared_ptr<Game> g, int x, int y) {
+                k, [k](const std::shared_ptr<Game>& g, int x, int y) {
                     auto item = std::make_shared<DropItem>(g, k);
                     g->map->addProp(x, y, item);
                     return item;

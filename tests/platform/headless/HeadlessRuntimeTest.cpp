@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,9 +21,8 @@ using rt::MainLoop;
 struct Journal : rt::Object {
     std::vector<std::string> entries;
     void note(const std::string& what) {
-        entries.push_back(
-            what + "@" +
-            std::to_string(static_cast<long long>(MainLoop::instance().now() * 1000 + 0.5)));
+        entries.push_back(what + "@" +
+                          std::to_string(std::llround(MainLoop::instance().now() * 1000)));
     }
     void onFrame(rt::Event&) { note("tick"); }
     void onKey(rt::KeyboardEvent& e) { note(e.type() + ":" + std::to_string(e.keyCode())); }

@@ -44,7 +44,7 @@ inline void registerStructureArt() {
     for (int f = 1; f <= 7; ++f) cloth->place(f, {"", sprite, 0, {}, {}});
     auto feet = std::make_shared<Timeline>(2);
     feet->place(1, {"", sprite, 0, {}, {}}).place(2, {"", sprite, 0, {}, {}});
-    auto clipOf = [](std::shared_ptr<Timeline> t) {
+    auto clipOf = [](const std::shared_ptr<Timeline>& t) {
         return rt::ChildFactory([t] { return std::make_shared<rt::MovieClip>(t); });
     };
     auto body = [&](int frames) {

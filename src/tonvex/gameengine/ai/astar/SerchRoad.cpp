@@ -69,7 +69,7 @@ bool SerchRoad::bindNodes(const Map& map) {
         if (map.nodes[static_cast<std::size_t>(x)].size() != static_cast<std::size_t>(H))
             return false;
         for (int y = 0; y < H; ++y)
-            nodes_[static_cast<std::size_t>(x * H + y)] =
+            nodes_[static_cast<std::size_t>(x) * H + static_cast<std::size_t>(y)] =
                 map.nodes[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].get();
     }
     boundMap_ = &map;
@@ -78,7 +78,7 @@ bool SerchRoad::bindNodes(const Map& map) {
 
 Node* SerchRoad::nodeAt(int x, int y) const {
     if (Map::isOutofScene(x, y)) return nullptr;
-    return nodes_[static_cast<std::size_t>(x * H + y)];
+    return nodes_[static_cast<std::size_t>(x) * H + static_cast<std::size_t>(y)];
 }
 
 int SerchRoad::indexOf(const Node& node) {
