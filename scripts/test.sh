@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Tonvex and runs every test, then builds again with AddressSanitizer and
+# Builds Tonvex and runs every test, runs clang-tidy, then builds again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test once more. With CI=true warnings are errors and
 # each test program also runs whole once, in a random order.
 set -euo pipefail
@@ -19,6 +19,19 @@ run_suite() {
     ctest --preset "$preset" -j "$jobs"
 }
 
+# The checks of .clang-tidy over every source of the build (tests too); any warning fails.
+run_tidy() {
+    echo "== clang-tidy"
+    local log=build/default/clang-tidy.log
+    if ! run-clang-tidy -p build/default -j "$jobs" -quiet "$PWD/(src|apps|tools|bench|tests)/" \
+        >"$log" 2>&1; then
+        grep -E "(warning|error): " "$log" | sort -u
+        echo "clang-tidy found the problems above (whole output: $log)"
+        return 1
+    fi
+}
+
 run_suite default
+run_tidy
 run_suite asan
-echo "All tests passed (default and sanitizer builds)."
+echo "All tests passed (default and sanitizer builds, clang-tidy)."
