@@ -85,6 +85,13 @@ int main(int argc, char** argv) {
     }
     try {
         sdl::SdlRuntime runtime(options);
+        if (!runtime.window().onScreen()) {
+            std::fprintf(stderr,
+                         "window_check: the video driver \"%s\" shows no window; run it "
+                         "under a real or virtual X server (xvfb-run -a window_check ...)\n",
+                         SDL_GetCurrentVideoDriver());
+            return 1;
+        }
         buildTestStage(runtime.stage());
         runtime.runTicks(frames);
         runtime.redrawAndCapture(out);

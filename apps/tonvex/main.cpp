@@ -195,6 +195,12 @@ int main(int argc, char** argv) {
     }
     try {
         return options.headlessFrames ? runHeadless(options) : runWindow(options);
+    } catch (const sdl::Window::NoDisplay& e) {
+        std::fprintf(stderr,
+                     "tonvex: %s.\nTo run without a window, try: tonvex --headless-frames N "
+                     "[--screenshot out.png]\n",
+                     e.what());
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tonvex: %s\n", e.what());
         return 1;

@@ -1,5 +1,6 @@
 #include "platform/sdl/Window.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace sdl {
@@ -8,10 +9,31 @@ namespace {
 std::runtime_error sdlError(const char* what) {
     return std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
+
+bool drawsNowhere(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+           std::strcmp(driver, "dummy") == 0;
+}
+
+// The driver was named (environment or hint), as tests and the headless tools do.
+bool driverAskedFor() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked != nullptr && *asked != '\0';
+}
+
+constexpr const char* kNoDisplay =
+    "no display to open a window on (DISPLAY and WAYLAND_DISPLAY name none that answers)";
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw sdlError("SDL video");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (driverAskedFor()) throw sdlError("SDL video");
+        throw NoDisplay(std::string(kNoDisplay) + ": " + SDL_GetError());
+    }
+    if (drawsNowhere(SDL_GetCurrentVideoDriver()) && !driverAskedFor()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw NoDisplay(kNoDisplay);
+    }
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) {
@@ -34,6 +56,10 @@ Window::~Window() {
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::onScreen() const {
+    return !drawsNowhere(SDL_GetCurrentVideoDriver());
 }
 
 std::uint32_t Window::id() const {

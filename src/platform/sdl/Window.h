@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,19 @@ namespace sdl {
 // stays crisp at any window size.
 class Window {
 public:
-    // Opens the window (throws std::runtime_error when SDL cannot). `width` and `height` are in
+    // Thrown when no display can be reached: SDL would otherwise settle for a video driver that
+    // shows nothing, and the program would run unseen.
+    struct NoDisplay : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Opens the window (throws std::runtime_error when SDL cannot, NoDisplay when there is no
+    // display and no video driver was named in SDL_VIDEODRIVER). `width` and `height` are in
     // window units, which are pixels except on high-DPI displays.
     Window(const std::string& title, int width, int height);
+    // Whether the window is on a real screen, not on a driver that draws nowhere ("offscreen",
+    // "dummy").
+    bool onScreen() const;
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

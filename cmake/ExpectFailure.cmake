@@ -1,0 +1,10 @@
+cmake_minimum_required(VERSION 3.25)
+# Passes when COMMAND exits non-zero and its error output matches EXPECT.
+execute_process(COMMAND ${COMMAND} RESULT_VARIABLE result ERROR_VARIABLE err TIMEOUT 20)
+message("exit: ${result}\n${err}")
+if(result EQUAL 0)
+    message(FATAL_ERROR "expected a failure, got success")
+endif()
+if(NOT err MATCHES "${EXPECT}")
+    message(FATAL_ERROR "the error output does not say: ${EXPECT}")
+endif()
