@@ -37,18 +37,25 @@ void CourtPainter::paintBasket(rt::Graphics& g) {
     g.beginFill(W.accent, 0.8);
     g.drawRoundRect(B + 1, cy - 14, 28, 28, 8);
     g.endFill();
-    // the net seen from above: a rim, a narrower bottom ring, strands between them
+    // the net seen from above: the dark drop through the hoop, strands from the rim down to
+    // the narrower bottom ring, knotted into a mesh halfway
     g.lineStyle();
-    g.beginFill(0x3a2414, 0.35);
-    g.drawCircle(cx + 0.5, cy + 1, 6);
+    Sketch::radialFill(g, cx + 0.5, cy + 1.5, 8.5, 0x22150c, 0x6b4a2e, 0.85, 0.5);
+    g.drawCircle(cx, cy, 8.2);
     g.endFill();
-    g.lineStyle(0.8, P::WHITE, 0.95);
-    g.drawCircle(cx + 0.5, cy + 1.5, 5);
-    for (int i = 0; i < 10; ++i) {
-        const double a = i * M_PI / 5;
-        g.moveTo(cx + std::cos(a) * 9, cy + std::sin(a) * 9);
-        g.lineTo(cx + 0.5 + std::cos(a + 0.3) * 5, cy + 1.5 + std::sin(a + 0.3) * 5);
+    constexpr int STRANDS = 12;
+    auto at = [&](double r, double a, double drop) {
+        return rt::Point{cx + 0.5 * drop + std::cos(a) * r, cy + 1.5 * drop + std::sin(a) * r};
+    };
+    g.lineStyle(1, P::WHITE, 0.95);
+    for (int i = 0; i < STRANDS; ++i) {
+        const double a = i * 2 * M_PI / STRANDS, half = M_PI / STRANDS;
+        const rt::Point top = at(8.6, a, 0), knot = at(6.6, a + half, 0.5),
+                        next = at(8.6, a + 2 * half, 0), foot = at(4.6, a, 1);
+        Sketch::polyline(g, {top, knot, next});
+        Sketch::polyline(g, {knot, foot, at(6.6, a - half, 0.5)});
     }
+    g.drawCircle(cx + 0.5, cy + 1.5, 4.6);
     g.lineStyle();
     Style::ring(g, cx, cy, 10, 2.4, RIM);
     // the bracket and the board, standing on the podium's edge

@@ -136,6 +136,7 @@ void fountain(rt::Graphics& g, int frame, double strength) {
         const double vx = Sketch::spread(i, burst, 11, -12, 12) * strength;
         const double up = Sketch::spread(i, burst, 13, 14, 24) * strength;
         const double x = CX + vx * t, y = CY - h * 0.6 - up * t + 34 * t * t;
+        if (y > CY + 8) continue;  // fallen back into the pool
         g.lineStyle(0.7, DEEP, 1);
         g.beginFill(t < 0.6 ? HOT : LAVA);
         g.drawCircle(x, y, 2.2 - t * 0.9);
