@@ -228,3 +228,22 @@ TEST_F(Bombs, WhatAnArmMeets) {
     frames(1);
     EXPECT_TRUE(other->hasBlasted());
 }
+
+// A bomb outlives its owner's removal from play: it still goes off, breaks boxes and knocks
+// robots out, its owner's released record is left alone and nobody scores.
+TEST_F(Bombs, ABombWhoseOwnerLeftPlayStillWorksAndNobodyScores) {
+    auto owner = human({1, 13});
+    auto victim = hittable(human({6, 5}, 1));
+    auto box = Box::create(game, 5, 4, 5);
+    box->isExist = true;
+    auto b = bomb(owner, 5, 5);
+    auto player = owner->player();
+    player->deleteRobot();
+    ASSERT_TRUE(owner->disposed());
+    frames(62);
+    EXPECT_TRUE(b->hasBlasted());
+    EXPECT_EQ(game->map->getBox(4, 5), nullptr);
+    EXPECT_EQ(victim->model->state, RobotState::DEAD);
+    EXPECT_EQ(player->scoreData(), 0);
+    EXPECT_EQ(b->robot(), owner);
+}

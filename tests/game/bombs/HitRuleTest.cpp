@@ -125,11 +125,13 @@ TEST_F(HitRule, AKnockedOutRobotDropsItsItemsByMode) {
             item->eatProp();
         }
         r->model->coinsNum = 5;
+        r->view->itemMc()->addChild(std::make_shared<rt::MovieClip>());  // an effect playing
         if (std::string(c.mode) == "painting") {
             ASSERT_GT(player->scoreData(), 0);
         }
         hit(r);
         ASSERT_EQ(r->model->state, RobotState::DEAD);
+        EXPECT_EQ(r->view->itemMc()->numChildren(), 0);
         for (int i = 0; i < 40 && r->model && r->model->state == RobotState::DEAD; ++i) frames(1);
         auto kinds = itemsByKind();
         EXPECT_EQ(kinds["NumProp"], c.num);

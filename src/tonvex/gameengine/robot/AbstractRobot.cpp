@@ -177,6 +177,9 @@ void AbstractRobot::knockOut(const std::string& sound, const std::string& clipSu
     view->setRobotMc(robotNum_, clipSuffix);
     if (auto c = view->bodyClip()) c->play();
     view->clearDisplay();
+    // An effect clip left in the holder (an invincibility intro) would swallow the next pick-up.
+    if (auto holder = view->itemMc())
+        while (holder->numChildren() > 0) holder->removeChildAt(0);
 }
 
 void AbstractRobot::kill() {
