@@ -54,7 +54,7 @@ rt::Point turned(rt::Point p, rt::Point about, double a) {
 // One jaw: a rounded lens from the hinge to the tip, teeth along its inner edge. `side` -1 the
 // upper jaw, +1 the lower.
 void jaw(rt::Graphics& g, rt::Point hinge, double angle, int side) {
-    const double len = JAW, thick = 13;
+    const double len = JAW, thick = 15;
     auto at = [&](double x, double y) {
         return turned({hinge.x + x, hinge.y - y * side}, hinge, angle * side);
     };
@@ -187,6 +187,21 @@ void PlantPainter::paintFlower(rt::Graphics& g, int frame) {
     }
     jaw(g, h, angle, 1);
     jaw(g, h, angle, -1);
+    // the snap: marks flying off the shut jaws on the frames they close on
+    static const bool SNAP[PlantPainter::BITE_LAST - PlantPainter::BITE_FIRST + 1] = {
+        false, true, false, false, true, false, true, false, true, false};
+    if (frame >= PlantPainter::BITE_FIRST && frame <= PlantPainter::BITE_LAST &&
+        SNAP[frame - PlantPainter::BITE_FIRST]) {
+        for (double a : {-0.75, 0.0, 0.75}) {
+            const rt::Point from = turned({h.x + JAW + 2.5, h.y}, {h.x + JAW / 2, h.y}, a);
+            const rt::Point to = turned({h.x + JAW + 7, h.y}, {h.x + JAW / 2, h.y}, a);
+            g.lineStyle(2.6, 0x2b1d12, 0.8);
+            g.moveTo(from.x, from.y), g.lineTo(to.x, to.y);
+            g.lineStyle(1.3, P::WHITE, 1);
+            g.moveTo(from.x, from.y), g.lineTo(to.x, to.y);
+        }
+        g.lineStyle();
+    }
     // the lip where the jaws meet the stalk
     Style::ball(g, h.x, h.y, 4.2, P::darker(STALK, 0.05));
 }
