@@ -7,6 +7,7 @@
 #include "game/gameengine/ai/BrainBoard.h"
 #include "tonvex/gameengine/robot/AIRobot.h"
 #include "tonvex/gameengine/robot/PersonRobot.h"
+#include "tonvex/gameengine/robot/RobotController.h"
 
 using namespace tonvex;
 
@@ -174,4 +175,39 @@ TEST_F(Perception, GrownReachStopsAtTheCeiling) {
     brain.updatePerceptions();
     EXPECT_EQ(brain.boxArr.size(), 13u);
     EXPECT_EQ(brain.findRange, 1000000);
+}
+
+// The computer player gives each robot it makes a new brain, which decides only while the
+// robot is in play and moving, and is released before the robot goes.
+TEST_F(Perception, OneBrainPerRobotOfTheComputerPlayer) {
+    auto player = std::make_shared<AIPlayer>(game, Game::aiItemClasses("hard"), "hard", 0, 0, 10);
+    players.push_back(player);
+    player->addRobot(2, {3, 3}, 1);
+    auto first = player->fsmAIController;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->answerTime(), 10);
+    EXPECT_EQ(first->aiAllowEatProp(), Game::aiItemClasses("hard"));
+    auto robot = std::dynamic_pointer_cast<AIRobot>(player->robot());
+    const auto deciding = [&] {
+        return std::find(robot->_aiFuncArr.begin(), robot->_aiFuncArr.end(),
+                         rt::Delegate<>(first.get(), &FSMAIControl::update)) !=
+               robot->_aiFuncArr.end();
+    };
+    EXPECT_TRUE(deciding());
+    robot->controller->robotMoveStop();
+    EXPECT_FALSE(deciding());
+    robot->controller->robotMoveStart();
+    EXPECT_TRUE(deciding());
+    player->robotDead();
+    EXPECT_FALSE(deciding());
+    player->robotRelive();
+    EXPECT_TRUE(deciding());
+
+    player->deleteRobot();
+    EXPECT_TRUE(first->released());
+    EXPECT_FALSE(player->fsmAIController);
+    player->reStartRobot();
+    ASSERT_TRUE(player->fsmAIController);
+    EXPECT_NE(player->fsmAIController, first);
+    player->deleteRobot();
 }
