@@ -1,6 +1,7 @@
 #include "tonvex/gameengine/ai/FSMAIControl.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "tonvex/TonvexConst.h"
 #include "tonvex/bombs/Bomb.h"
@@ -128,9 +129,6 @@ void FSMAIControl::updatePerceptions() {
     targetCheckPoint.reset();
 
     const auto mark = [&](int x, int y) { registNode(visited, x, y); };
-    const auto seen = [&](int x, int y) {
-        return visited[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-    };
     const auto traceBlast = [&](int x, int y, int power) {
         // Step by step over the four lines, left, right, down, up; a box or the edge ends one.
         constexpr int dx[] = {-1, 1, 0, 0};
@@ -158,11 +156,19 @@ void FSMAIControl::updatePerceptions() {
         const int dxTo = std::max(-r, -ox);
         const int dyFrom = std::min(r, TonvexConst::MAP_HEIGHT - 1 - oy);
         const int dyTo = std::max(-r, -oy);
+        const int rowHi = oy + dyFrom, rowLo = oy + dyTo;
+        if (rowHi < rowLo || dxFrom < dxTo) continue;  // a robot off the board sees no row yet
+        const unsigned rows = ((2u << rowHi) - 1) & ~((1u << rowLo) - 1);
         bool columnCut = false;
         for (int dx = dxFrom; dx >= dxTo; --dx) {
-            for (int dy = dyFrom; dy >= dyTo; --dy) {
-                const int x = ox + dx, y = oy + dy;
-                if (seen(x, y)) continue;
+            const int x = ox + dx;
+            // The column is swept from its lowest row up; only cells not yet examined count,
+            // so the next one is the highest open bit (the sweep re-reads the table, since
+            // blast lines mark cells as they go).
+            for (;;) {
+                const unsigned open = rows & ~unsigned{visited[static_cast<std::size_t>(x)]};
+                if (!open) break;
+                const int y = std::bit_width(open) - 1;
                 mark(x, y);
                 if (auto bomb = board->getBomb(x, y)) {
                     danger.push_back({x, y});

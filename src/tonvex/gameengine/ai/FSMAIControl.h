@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,12 +73,12 @@ public:
     double randomActionNum() const { return _randomActionNum; }
     bool released() const { return released_; }
 
-    // The cells one scan has examined, by column and row.
-    using VisitedTable = std::array<std::array<bool, 15>, 17>;
+    // The cells one scan has examined: per column, one bit per row.
+    using VisitedTable = std::array<std::uint16_t, 17>;
     // Marks a cell of the board as examined; a cell off the board has no entry.
     static void registNode(VisitedTable& table, int x, int y) {
         if (x < 0 || y < 0 || x >= 17 || y >= 15) return;
-        table[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+        table[static_cast<std::size_t>(x)] |= static_cast<std::uint16_t>(1u << y);
     }
 
     FSMAIControl(int answerTime, std::vector<std::string> allowedItems, double randomActionNum);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/gameengine/ai/BrainBoard.h"
+#include "runtime/utils/Random.h"
 #include "tonvex/gameengine/robot/AIRobot.h"
 #include "tonvex/gameengine/robot/PersonRobot.h"
 #include "tonvex/gameengine/robot/RobotController.h"
@@ -210,4 +211,99 @@ TEST_F(Perception, OneBrainPerRobotOfTheComputerPlayer) {
     ASSERT_TRUE(player->fsmAIController);
     EXPECT_NE(player->fsmAIController, first);
     player->deleteRobot();
+}
+
+namespace {
+
+struct Sweep {
+    Cells danger, coins, items, boxes, free;
+};
+
+// The scan as the plain ring sweep: every ring's whole square, off-board cells skipped, no
+// ceiling and no shortcut. The brain's scan must give the same lists in the same order.
+Sweep ringSweep(const Map& map, CellPos o, int findRange, const std::vector<std::string>& allowed) {
+    Sweep s;
+    bool seen[17][15] = {};
+    for (int r = 1; r < findRange; ++r) {
+        for (int dx = r; dx >= -r; --dx) {
+            for (int dy = r; dy >= -r; --dy) {
+                const int x = o.x + dx, y = o.y + dy;
+                if (Map::isOutofScene(x, y) || seen[x][y]) continue;
+                seen[x][y] = true;
+                if (auto bomb = map.getBomb(x, y)) {
+                    s.danger.push_back({x, y});
+                    const int lx[] = {-1, 1, 0, 0}, ly[] = {0, 0, 1, -1};
+                    bool open[] = {true, true, true, true};
+                    for (int k = 1; k <= bomb->bombPow(); ++k) {
+                        for (int d = 0; d < 4; ++d) {
+                            const int cx = x + lx[d] * k, cy = y + ly[d] * k;
+                            if (!open[d]) continue;
+                            if (Map::isOutofScene(cx, cy) || map.getBox(cx, cy)) {
+                                open[d] = false;
+                                continue;
+                            }
+                            s.danger.push_back({cx, cy});
+                            seen[cx][cy] = true;
+                        }
+                    }
+                } else if (auto item = map.getProp(x, y)) {
+                    if (item->kind() == "CoinProp")
+                        s.coins.push_back({x, y});
+                    else if (std::find(allowed.begin(), allowed.end(), item->kind()) !=
+                             allowed.end())
+                        s.items.push_back({x, y});
+                } else if (auto box = map.getBox(x, y)) {
+                    if (box->isExist) {
+                        s.boxes.push_back({x, y});
+                        break;
+                    }
+                } else if (!map.isBlock(x, y)) {
+                    s.free.push_back({x, y});
+                }
+            }
+        }
+    }
+    std::erase_if(s.free, [&](CellPos c) { return has(s.danger, c); });
+    return s;
+}
+
+}  // namespace
+
+// On random boards of boxes, walls, bombs and items, from any cell and at any reach (grown far
+// past the ring ceiling too), the scan gives exactly the lists of the plain ring sweep.
+TEST_F(Perception, ScanMatchesThePlainRingSweep) {
+    const char* kinds[] = {"CoinProp", "SpeedProp", "LifeProp", "PowProp"};
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        TearDown();
+        SetUp();
+        runtime().seedRandom(seed);
+        const auto pick = [](int n) { return static_cast<int>(rt::random() * n); };
+        for (int x = 1; x < 16; ++x) {
+            for (int y = 1; y < 14; ++y) {
+                const double roll = rt::random();
+                if (roll < 0.35)
+                    wall(x, y, true);
+                else if (roll < 0.45)
+                    wall(x, y);
+                else if (roll < 0.5)
+                    bomb(x, y, 1 + pick(4));
+                else if (roll < 0.55)
+                    item(kinds[pick(4)], x, y);
+            }
+        }
+        for (int findRange : {2, 5, 9, 20, 45}) {
+            const CellPos at{pick(17), pick(15)};
+            FSMAIControl& brain = idleBrain(at);
+            brain.findRange = findRange;
+            brain.updatePerceptions();
+            const Sweep want = ringSweep(*game->map, at, findRange, brain.aiAllowEatProp());
+            SCOPED_TRACE(testing::Message()
+                         << seed << " at " << at.x << "," << at.y << " reach " << findRange);
+            EXPECT_EQ(brain.dangerArr, want.danger);
+            EXPECT_EQ(brain.propCoinArr, want.coins);
+            EXPECT_EQ(brain.propArr, want.items);
+            EXPECT_EQ(brain.boxArr, want.boxes);
+            EXPECT_EQ(brain.freeArr, want.free);
+        }
+    }
 }
