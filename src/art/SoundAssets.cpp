@@ -29,8 +29,10 @@ std::shared_ptr<const rt::PcmBuffer> toRuntime(const char* name, sound::PcmBuffe
     return out;
 }
 
-std::shared_ptr<const rt::PcmBuffer> makeLoop(const sound::SoundRecipe* recipe) {
-    return toRuntime(recipe->name, recipe->build(0));
+// Takes its recipe by value: a loop may still be in the making while the program ends and the
+// catalogue's table goes.
+std::shared_ptr<const rt::PcmBuffer> makeLoop(sound::SoundRecipe recipe) {
+    return toRuntime(recipe.name, recipe.build(0));
 }
 
 // The sounds are deterministic, so a program that registers them again (a test, a restart of
@@ -55,7 +57,7 @@ double registerSounds() {
     if (m.loops.empty()) {
         for (const sound::SoundRecipe& r : sound::Catalogue::recipes()) {
             if (r.kind == Kind::MusicLoop)
-                m.loops.emplace_back(r.name, std::async(std::launch::async, makeLoop, &r).share());
+                m.loops.emplace_back(r.name, std::async(std::launch::async, makeLoop, r).share());
         }
         // The short sounds are independent of each other, so they are made side by side; the
         // result is the same for any thread count.
