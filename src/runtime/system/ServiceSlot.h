@@ -26,7 +26,8 @@ private:
 // when a test resets everything. Declare a slot `static constinit` (at namespace scope or in a
 // function), never on the stack or in an object: it is never destroyed itself, so a use during
 // exit, even after the tear-down, finds a working slot; a value made that late stays until the
-// process ends.
+// process ends. Values go after the plain function statics made since the first slot was used,
+// so a value must not need one of those in its destructor or in a thread it waits for.
 //
 // get() may race with another thread's first get() (both make a value, one is kept); reset()
 // belongs to the main thread, with nothing else using the value.
