@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <set>
 
@@ -61,6 +63,24 @@ TEST_F(StyleSheetGallery, HelpersDrawDistinctLooks) {
     EXPECT_EQ(Style::buttonFill(0x2e86ab, Style::ButtonState::Up), 0x2e86abu);
     EXPECT_GT(Style::buttonFill(0x2e86ab, Style::ButtonState::Over) & 0xff, 0xabu);
     EXPECT_LT(Style::buttonFill(0x2e86ab, Style::ButtonState::Selected) & 0xff, 0xabu);
+    // Pointer over reads brighter, not paler: more light, the colour's strength kept.
+    auto channels = [](std::uint32_t c) {
+        return std::array<double, 3>{double(c >> 16 & 0xff), double(c >> 8 & 0xff),
+                                     double(c & 0xff)};
+    };
+    auto light = [&](std::uint32_t c) {
+        const auto ch = channels(c);
+        return 0.3 * ch[0] + 0.59 * ch[1] + 0.11 * ch[2];
+    };
+    auto strength = [&](std::uint32_t c) {
+        const auto ch = channels(c);
+        return *std::max_element(ch.begin(), ch.end()) - *std::min_element(ch.begin(), ch.end());
+    };
+    for (std::uint32_t up : {0x2e86abu, 0xf4a261u, 0xd4af37u, 0xa7c957u, 0xff6b35u, 0x2a9d8fu}) {
+        const auto over = Style::buttonFill(up, Style::ButtonState::Over);
+        EXPECT_GT(light(over), light(up) + 12) << std::hex << up;
+        EXPECT_GE(strength(over), strength(up) * 0.85) << std::hex << up << " turns pale";
+    }
 }
 
 // A pill button clip: four frames of distinct looks around one caption child that code can

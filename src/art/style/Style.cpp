@@ -92,8 +92,17 @@ Palette::Rgb Style::buttonFill(Palette::Rgb up, ButtonState state) {
     switch (state) {
         case ButtonState::Up:
             return up;
-        case ButtonState::Over:
-            return Palette::lighter(up, 0.25);
+        case ButtonState::Over: {
+            // Brighter, not paler: scale the channels up so the hue and its strength stay;
+            // only a fill near full value, which cannot scale, takes a little white.
+            const double top = std::max({(up >> 16) & 0xff, (up >> 8) & 0xff, up & 0xff, 1u});
+            const double k = std::min(1.28, 255 / top);
+            Palette::Rgb lit = 0;
+            for (int shift : {16, 8, 0})
+                lit |= static_cast<Palette::Rgb>(std::min(255.0, ((up >> shift) & 0xff) * k))
+                       << shift;
+            return k < 1.2 ? Palette::lighter(lit, 0.12) : lit;
+        }
         case ButtonState::Selected:
             return Palette::darker(up, 0.25);
         case ButtonState::Disabled:
@@ -107,10 +116,12 @@ void Style::pill(rt::Graphics& g, double x, double y, double w, double h, Palett
     const Palette::Rgb body = buttonFill(fill, state);
     const double alpha = state == ButtonState::Disabled ? 0.5 : 1.0;
     if (state == ButtonState::Over) {
-        // The glow of the pointer-over look: a soft halo under the pill.
-        g.beginFill(Palette::lighter(fill, 0.6), 0.45);
-        g.drawRoundRect(x - 3, y - 3, w + 6, h + 6, h + 6);
-        g.endFill();
+        // The glow of the pointer-over look: a soft halo in the lit colour, fading outwards.
+        for (double spread : {5.0, 3.5, 2.0}) {
+            g.beginFill(Palette::lighter(body, 0.35), 0.22);
+            g.drawRoundRect(x - spread, y - spread, w + 2 * spread, h + 2 * spread, h + 2 * spread);
+            g.endFill();
+        }
     }
     g.lineStyle(OUTLINE_WIDTH, Palette::outlineFor(body), alpha);
     rt::Matrix m;
