@@ -2,6 +2,8 @@
 // checks that each outfit and each character really changes the silhouette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,8 +20,8 @@
 
 namespace {
 
-constexpr int kScale = 3;
-constexpr int kPitch = 34;  // cell pitch on the sheet, in cell pixels
+constexpr int kPitch = 34;      // cell pitch on the sheet, in cell pixels
+constexpr int kRidePitch = 50;  // the rides reach past their cell
 
 // A body clip as the robot view dresses it: the innermost "bodyMc" shows the outfit.
 std::shared_ptr<rt::MovieClip> dressed(const std::string& name, int cloth) {
@@ -58,35 +60,35 @@ int difference(const std::vector<bool>& a, const std::vector<bool>& b) {
 // Lays the clips out in rows, writes the picture and checks that it reached the file and that
 // every cell shows a drawn robot, not an empty or nearly empty clip.
 void writeSheet(const std::string& file,
-                const std::vector<std::vector<std::shared_ptr<rt::MovieClip>>>& rows) {
-    constexpr std::uint32_t kBackground = 0xFFF3E3C3;
+                const std::vector<std::vector<std::shared_ptr<rt::MovieClip>>>& rows,
+                std::uint32_t background = 0xFFF3E3C3, int scale = 3, int pitch = kPitch) {
     auto sheet = std::make_shared<rt::Sprite>();
     std::size_t columns = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         columns = std::max(columns, rows[r].size());
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            rows[r][c]->setX(2 + double(c * kPitch));
-            rows[r][c]->setY(4 + double(r * kPitch));
+            rows[r][c]->setX((pitch - 30) / 2.0 + double(c * pitch));
+            rows[r][c]->setY((pitch - 26) / 2.0 + double(r * pitch));
             sheet->addChild(rows[r][c]);
         }
     }
     rt::Renderer renderer;
-    auto image = renderer.renderImage(*sheet, int(columns * kPitch * kScale),
-                                      int(rows.size() * kPitch * kScale),
-                                      rt::Matrix::scaling(kScale, kScale), kBackground);
+    auto image =
+        renderer.renderImage(*sheet, int(columns * pitch * scale), int(rows.size() * pitch * scale),
+                             rt::Matrix::scaling(scale, scale), background);
     const auto path = testsupport::outputPath(file);
     std::filesystem::remove(path);
     image->writePNG(path.string());
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
     EXPECT_EQ(std::filesystem::file_size(path), image->encodePNG().size()) << path;
 
-    constexpr int kCell = kPitch * kScale;
+    const int kCell = pitch * scale;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             int inked = 0;
             for (int y = int(r) * kCell; y < int(r + 1) * kCell; ++y)
                 for (int x = int(c) * kCell; x < int(c + 1) * kCell; ++x)
-                    inked += image->getPixel32(x, y) != kBackground;
+                    inked += image->getPixel32(x, y) != background;
             EXPECT_GT(inked, kCell * kCell / 10)
                 << file << ": cell row " << r << " column " << c << " is nearly empty";
         }
@@ -116,7 +118,7 @@ TEST_F(RobotSheet, EveryCharacterFacingAndOutfit) {
             for (const auto& facing : art::RobotArt::facings())
                 rows.back().push_back(dressed(bodyName(robot, ride, facing), robot));
     }
-    writeSheet("robots_rides.png", rows);
+    writeSheet("robots_rides.png", rows, 0xFFF3E3C3, 3, kRidePitch);
 }
 
 // An outfit that left the outline unchanged would be a tint, not a new look; a frame off by one
@@ -145,19 +147,9 @@ TEST_F(RobotSheet, CharactersHaveTheirOwnHeads) {
             EXPECT_GT(difference(heads[a], heads[b]), 20) << a << " and " << b;
 }
 
-// The walk cycle alternates the feet; a ride's walk loops before its crash; the knock-out ends
+// A ride's walk loops before its crash; the knock-out ends
 // on its last frame.
 TEST_F(RobotSheet, ClipTimingsTheCodeRelies) {
-    auto walk = rt::Library::createAs<rt::MovieClip>("_r0_Right");
-    EXPECT_EQ(walk->totalFrames(), 2);
-    auto foot = walk->getChildByName("rightfoot");
-    ASSERT_TRUE(foot);
-    const double y1 = foot->y();
-    walk->gotoAndStop(2);
-    EXPECT_NE(walk->getChildByName("rightfoot")->y(), y1);
-    EXPECT_EQ(walk->getChildByName("rightfoot"), foot)
-        << "the feet are one instance across the cycle";
-
     for (std::string ride : {"_Plane", "_Car", "_Dragon"}) {
         auto clip = rt::Library::createAs<rt::MovieClip>("_r1" + ride + "_Down");
         for (int i = 0; i < 10; ++i) {
@@ -180,6 +172,168 @@ TEST_F(RobotSheet, ClipTimingsTheCodeRelies) {
     dead->gotoAndStop(dead->totalFrames());
     EXPECT_FALSE(dead->isPlaying());
     for (const auto& f : art::RobotArt::facings()) EXPECT_TRUE(rt::Library::has("nombril" + f));
+}
+
+// The floors of the six worlds: the robots must read on each.
+constexpr std::array<std::uint32_t, 6> kFloors = {0xFFF3E3C3, 0xFFD9A066, 0xFFF7E1E6,
+                                                  0xFF6A994E, 0xFF4B4453, 0xFFE9C46A};
+
+// Every character and facing through the walk cycle, one sheet per world floor at 3x and 1x.
+TEST_F(RobotSheet, WalkCycleOnEveryFloor) {
+    for (std::size_t floor = 0; floor < kFloors.size(); ++floor) {
+        for (int scale : {3, 1}) {
+            std::vector<std::vector<std::shared_ptr<rt::MovieClip>>> rows;
+            for (int robot = 0; robot < 6; ++robot)
+                for (const auto& facing : art::RobotArt::facings()) {
+                    rows.emplace_back();
+                    for (int frame = 1; frame <= 8; ++frame) {
+                        auto clip = dressed(bodyName(robot, "", facing), (robot + frame) % 7 == 0);
+                        clip->gotoAndStop(frame);
+                        rows.back().push_back(clip);
+                    }
+                }
+            writeSheet("robots_walk_floor" + std::to_string(floor + 1) + "_x" +
+                           std::to_string(scale) + ".png",
+                       rows, kFloors[floor], scale);
+        }
+    }
+}
+
+// Eight frames a step cycle: the feet lift clearly and stay one instance each, the body bobs,
+// every frame holds the children the robot view reads, and the shields keep in step.
+TEST_F(RobotSheet, WalkCycleMovesFeetHandsAndBody) {
+    for (int robot = 0; robot < 6; ++robot)
+        for (const auto& facing : art::RobotArt::facings()) {
+            const std::string name = bodyName(robot, "", facing);
+            auto walk = rt::Library::createAs<rt::MovieClip>(name);
+            ASSERT_EQ(walk->totalFrames(), 8) << name;
+            const auto foot = walk->getChildByName("rightfoot");
+            ASSERT_TRUE(foot) << name;
+            double footLow = -1e9, footHigh = 1e9, bodyLow = -1e9, bodyHigh = 1e9;
+            for (int frame = 1; frame <= 8; ++frame) {
+                walk->gotoAndStop(frame);
+                for (const char* child : {"bodyMc", "rightfoot", "leftfoot", "hand", "hand2"})
+                    EXPECT_TRUE(walk->getChildByName(child)) << name << " frame " << frame << child;
+                EXPECT_EQ(walk->getChildByName("rightfoot"), foot) << name << " frame " << frame;
+                footLow = std::max(footLow, foot->y());
+                footHigh = std::min(footHigh, foot->y());
+                const double body = walk->getChildByName("bodyMc")->y();
+                bodyLow = std::max(bodyLow, body);
+                bodyHigh = std::min(bodyHigh, body);
+            }
+            EXPECT_GE(footLow - footHigh, 2.5) << name << ": the foot barely lifts";
+            EXPECT_GT(bodyLow - bodyHigh, 0.5) << name << ": the body does not bob";
+            EXPECT_LT(bodyLow - bodyHigh, 2) << name << ": the body jumps";
+            auto shield = rt::Library::createAs<rt::MovieClip>("nombril" + facing);
+            EXPECT_EQ(shield->totalFrames(), walk->totalFrames()) << facing;
+        }
+}
+
+// Every ride in every facing with its rider, then the frog's hop and jump, then each crash.
+TEST_F(RobotSheet, RidesHopsAndCrashes) {
+    std::vector<std::vector<std::shared_ptr<rt::MovieClip>>> rows;
+    for (const auto& facing : art::RobotArt::facings())
+        for (int frame : {1, 6, 22}) {
+            rows.emplace_back();
+            for (int robot = 0; robot < 6; ++robot) {
+                auto clip = dressed(bodyName(robot, "_Frog", facing), 0);
+                clip->gotoAndStop(frame);
+                rows.back().push_back(clip);
+            }
+        }
+    writeSheet("robots_frog_hops.png", rows, kFloors[0], 3, kRidePitch);
+
+    rows.clear();
+    for (const auto& ride : art::RobotArt::rides()) {
+        if (ride.empty()) continue;
+        for (const auto& facing : art::RobotArt::facings()) {
+            rows.emplace_back();
+            for (int step = 0; step < 8; ++step) {
+                auto clip = dressed(bodyName(3, ride, facing), 0);
+                clip->gotoAndStop("dead");
+                clip->gotoAndStop(clip->currentFrame() + step * 2);
+                rows.back().push_back(clip);
+            }
+        }
+    }
+    writeSheet("robots_ride_crashes.png", rows, kFloors[0], 3, kRidePitch);
+}
+
+// The invincibility intro over robots, every other frame, on a light and on the dark floor.
+TEST_F(RobotSheet, InvincibilityIntroOverARobot) {
+    for (std::size_t floor : {std::size_t{0}, std::size_t{4}}) {
+        std::vector<std::vector<std::shared_ptr<rt::MovieClip>>> rows;
+        for (int robot : {0, 5, 2}) {
+            rows.emplace_back();
+            for (int frame = 1; frame <= 20; frame += 2) {
+                auto clip = dressed(bodyName(robot, "", "_Down"), 0);
+                auto intro = rt::Library::createAs<rt::MovieClip>("invincibityPlay");
+                intro->gotoAndStop(frame);
+                clip->addChild(intro);
+                rows.back().push_back(clip);
+            }
+        }
+        writeSheet("robots_invincibility_floor" + std::to_string(floor + 1) + ".png", rows,
+                   kFloors[floor]);
+    }
+}
+
+// Where a picture covers pixels, in cell units (renders at 2x with room on every side).
+struct Extent {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    double width() const { return right - left; }
+};
+Extent inkedExtent(rt::DisplayObject& picture) {
+    rt::Renderer renderer;
+    auto image = renderer.renderImage(
+        picture, 140, 140, rt::Matrix::translation(20, 20).then(rt::Matrix::scaling(2, 2)), 0);
+    Extent e;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x)
+            if ((image->getPixel32(x, y) >> 24) > 100) {
+                e.left = std::min(e.left, x / 2.0 - 20);
+                e.right = std::max(e.right, x / 2.0 - 20);
+                e.top = std::min(e.top, y / 2.0 - 20);
+                e.bottom = std::max(e.bottom, y / 2.0 - 20);
+            }
+    return e;
+}
+
+// A ride is bigger than the robot on it, wider by a good margin seen from the side; the frog
+// has its own colour, not the green of the green character.
+TEST_F(RobotSheet, RidesAreBiggerThanTheirRiders) {
+    for (const auto& ride : art::RobotArt::rides()) {
+        if (ride.empty()) continue;
+        for (const auto& facing : art::RobotArt::facings())
+            for (int robot = 0; robot < 6; ++robot) {
+                const std::string name = bodyName(robot, ride, facing);
+                auto clip = dressed(name, 0);
+                auto rider = clip->getChildByName("bodyMc");
+                ASSERT_TRUE(rider) << name;
+                const Extent riderExtent = inkedExtent(*rider);
+                rider->setVisible(false);
+                const Extent rideExtent = inkedExtent(*clip);
+                const bool side = facing == "_Left" || facing == "_Right";
+                EXPECT_GT(rideExtent.width(), riderExtent.width() + (side ? 8 : 0))
+                    << name << ": the ride is narrower than its rider";
+            }
+    }
+    auto frog = dressed("_r2_Frog_Down", 0);
+    frog->getChildByName("bodyMc")->setVisible(false);
+    rt::Renderer renderer;
+    auto image = renderer.renderImage(*frog, 60, 60, rt::Matrix::scaling(2, 2), 0);
+    int inked = 0, green = 0;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) {
+            const auto p = image->getPixel32(x, y);
+            if ((p >> 24) < 200) continue;
+            ++inked;
+            const int r = int(p >> 16 & 0xff) - 0x35, g = int(p >> 8 & 0xff) - 0xDE,
+                      b = int(p & 0xff) - 0x28;
+            green += r * r + g * g + b * b < 90 * 90;
+        }
+    EXPECT_GT(inked, 400);
+    EXPECT_LT(green, inked / 50) << "the frog is the green character's colour";
 }
 
 // The screens' robot picture: frame n + 1 holds "robot<n>", whose "bodyMc" has the seven

@@ -68,11 +68,11 @@ Placement placed(std::string name, const rt::ChildFactory& f, int depth, rt::Mat
 
 // --- shared parts, one timeline per character and view, shared by every clip that uses it
 
-std::shared_ptr<const rt::Timeline> clothesTimeline(int robot, Facing facing) {
+std::shared_ptr<const rt::Timeline> clothesTimeline(int robot, Facing facing, bool hands) {
     auto tl = std::make_shared<rt::Timeline>(RobotPainter::CLOTHES);
     for (int cloth = 0; cloth < RobotPainter::CLOTHES; ++cloth) {
-        tl->place(cloth + 1, placed("", drawn([robot, facing, cloth](rt::Graphics& g) {
-                                        RobotPainter::paintBody(g, {robot, facing, cloth});
+        tl->place(cloth + 1, placed("", drawn([robot, facing, cloth, hands](rt::Graphics& g) {
+                                        RobotPainter::paintBody(g, {robot, facing, cloth, hands});
                                     }),
                                     0));
     }
@@ -97,57 +97,82 @@ const rt::ChildFactory& shadow() {
     return f;
 }
 
-// The parts of one character seen from one side, made once.
+// The parts of one character seen from one side, made once. The walk swings the hands
+// itself, so it dresses a body without them.
 struct Parts {
-    rt::ChildFactory clothes, foot;
+    rt::ChildFactory clothes, bareClothes, foot, hand;
 };
 
 const Parts& partsOf(int robot, Facing facing) {
     static std::vector<Parts> cache(RobotPainter::CHARACTERS * 3);
     Parts& p = cache[static_cast<std::size_t>(robot) * 3 + static_cast<std::size_t>(facing)];
     if (!p.clothes) {
-        p.clothes = clipOf(clothesTimeline(robot, facing));
+        p.clothes = clipOf(clothesTimeline(robot, facing, true));
+        p.bareClothes = clipOf(clothesTimeline(robot, facing, false));
         p.foot = clipOf(footTimeline(robot, facing));
+        p.hand = drawn([robot](rt::Graphics& g) { RobotPainter::paintHand(g, robot); });
     }
     return p;
 }
 
 // Depths of the body clips' children.
-enum Depth { SHADOW, RIDE_BACK, LEFT_FOOT, RIGHT_FOOT, BODY, RIDE_FRONT, EFFECT, HAND, HAND2 };
+enum Depth {
+    SHADOW,
+    RIDE_BACK,
+    LEFT_FOOT,
+    RIGHT_FOOT,
+    BACK_ARM,
+    BODY,
+    FRONT_ARM,
+    OFF_ARM,
+    RIDE_FRONT,
+    EFFECT,
+    HAND,
+    HAND2
+};
 
-constexpr double WALK_BOB = 0.8;
+// How far a ride bobs its rider on its second pose.
+constexpr double RIDE_BOB = 0.8;
 
-void placeAnchors(rt::Timeline& tl, int frame, const View& v, double lift, bool hand, bool hand2) {
+// The "hand" and "hand2" anchors at the given points (right-facing coordinates); a null point
+// leaves that anchor out.
+void placeAnchors(rt::Timeline& tl, int frame, const View& v, const RobotPainter::Anchor* hand,
+                  const RobotPainter::Anchor* offHand, double lift = 0) {
     auto anchorAt = [&](RobotPainter::Anchor a) {
         const double x = v.mirrored ? 30 - a.x : a.x;
         return moved(x, a.y - lift);
     };
     static const rt::ChildFactory handAnchor = anchor();
     static const rt::ChildFactory offHandAnchor = anchor();
-    if (hand)
-        tl.place(frame, placed("hand", handAnchor, HAND, anchorAt(RobotPainter::hand(v.facing))));
-    if (hand2)
-        tl.place(frame,
-                 placed("hand2", offHandAnchor, HAND2, anchorAt(RobotPainter::offHand(v.facing))));
+    if (hand) tl.place(frame, placed("hand", handAnchor, HAND, anchorAt(*hand)));
+    if (offHand) tl.place(frame, placed("hand2", offHandAnchor, HAND2, anchorAt(*offHand)));
 }
 
-// The robot standing or walking: feet, body and the two hand anchors.
-void placeWalker(rt::Timeline& tl, int frame, int robot, const View& v, int pose) {
+// The robot walking: feet, body, the two swinging hands and the two hand anchors. The anchors
+// stay where the hands are on the first frame: the art held there moves on its own timeline,
+// which plays in step with this one.
+void placeWalker(rt::Timeline& tl, int frame, int robot, const View& v) {
     const Parts& parts = partsOf(robot, v.facing);
+    const auto pose = RobotPainter::walkPose(v.facing, frame - 1);
     tl.place(frame, placed("", shadow(), SHADOW, at(v, {})));
-    for (bool right : {false, true}) {
-        const auto f = RobotPainter::foot(v.facing, right, pose);
-        tl.place(frame, placed(right ? "rightfoot" : "leftfoot", parts.foot,
-                               right ? RIGHT_FOOT : LEFT_FOOT, at(v, moved(f.x, f.y))));
-    }
-    const double bob = pose ? WALK_BOB : 0;
-    tl.place(frame, placed("bodyMc", parts.clothes, BODY, at(v, moved(0, -bob))));
-    placeAnchors(tl, frame, v, bob, true, true);
+    tl.place(frame, placed("leftfoot", parts.foot, LEFT_FOOT,
+                           at(v, moved(pose.leftFoot.x, pose.leftFoot.y))));
+    tl.place(frame, placed("rightfoot", parts.foot, RIGHT_FOOT,
+                           at(v, moved(pose.rightFoot.x, pose.rightFoot.y))));
+    // seen from the side the off hand swings behind the body
+    const bool side = v.facing == Facing::Side;
+    tl.place(frame, placed("", parts.hand, side ? BACK_ARM : OFF_ARM,
+                           at(v, moved(pose.offHand.x, pose.offHand.y))));
+    tl.place(frame, placed("bodyMc", parts.bareClothes, BODY, at(v, moved(0, -pose.bob))));
+    tl.place(frame, placed("", parts.hand, FRONT_ARM, at(v, moved(pose.hand.x, pose.hand.y))));
+    const auto rest = RobotPainter::walkPose(v.facing, 0);
+    placeAnchors(tl, frame, v, &rest.hand, &rest.offHand);
 }
 
 std::shared_ptr<const rt::Timeline> walkTimeline(int robot, const View& v) {
-    auto tl = std::make_shared<rt::Timeline>(2);
-    for (int pose = 0; pose < 2; ++pose) placeWalker(*tl, pose + 1, robot, v, pose);
+    auto tl = std::make_shared<rt::Timeline>(RobotPainter::WALK_FRAMES);
+    for (int frame = 1; frame <= RobotPainter::WALK_FRAMES; ++frame)
+        placeWalker(*tl, frame, robot, v);
     return tl;
 }
 
@@ -260,37 +285,85 @@ void placeRider(rt::Timeline& tl, int frame, int robot, const std::string& ride,
     tl.place(frame, placed("", shadow(), SHADOW, at(v, {})));
     tl.place(frame,
              placed("", ridePart(ride, v.facing, pose, false), RIDE_BACK, at(v, group), rideTint));
-    const double seat = RobotPainter::riderLift(ride) + (pose ? WALK_BOB : 0);
+    const double seat = RobotPainter::riderLift(ride) + (pose ? RIDE_BOB : 0);
     tl.place(frame, placed("bodyMc", parts.clothes, BODY, at(v, moved(0, -seat).then(group))));
     tl.place(frame,
              placed("", ridePart(ride, v.facing, pose, true), RIDE_FRONT, at(v, group), rideTint));
-    placeAnchors(tl, frame, v, seat + lift, false, ride == "_Plane");
+    const auto offHand = RobotPainter::offHand(v.facing);
+    placeAnchors(tl, frame, v, nullptr, ride == "_Plane" ? &offHand : nullptr, seat + lift);
 }
 
-// The crash of a ride: it flashes, shakes and goes up in smoke while the rider drops to the floor.
+const rt::ChildFactory& crashBurst() {
+    static const rt::ChildFactory f =
+        drawn([](rt::Graphics& g) { RobotPainter::paintCrashBurst(g); });
+    return f;
+}
+
+const rt::ChildFactory& debris(const std::string& ride, int piece) {
+    static std::map<std::string, rt::ChildFactory> cache;
+    const std::string key = ride + std::to_string(piece);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it =
+            cache
+                .emplace(key,
+                         drawn([=](rt::Graphics& g) { RobotPainter::paintDebris(g, ride, piece); }))
+                .first;
+    return it->second;
+}
+
+// The crash of a ride: a bang, the ride keels over and pieces fly off, the rider drops to the
+// floor dazed and the wreck goes up in smoke.
 void placeCrash(rt::Timeline& tl, int first, int robot, const std::string& ride, const View& v) {
-    constexpr int CRASH_FRAMES = 10;
+    constexpr int CRASH_FRAMES = 16;
     const rt::ColorTransform flash(1, 1, 1, 1, 150, 150, 150, 0);
     const Parts& parts = partsOf(robot, v.facing);
     tl.label(first, "dead");
     for (int i = 0; i < CRASH_FRAMES; ++i) {
         const int frame = first + i;
         tl.place(frame, placed("", shadow(), SHADOW, at(v, {})));
-        if (i < 6) {
-            const rt::Matrix shake = moved(i % 2 ? 1 : -1, 0);
-            const rt::ColorTransform ct = i % 2 ? rt::ColorTransform() : flash;
-            tl.place(frame,
-                     placed("", ridePart(ride, v.facing, 0, false), RIDE_BACK, at(v, shake), ct));
-            tl.place(frame,
-                     placed("", ridePart(ride, v.facing, 0, true), RIDE_FRONT, at(v, shake), ct));
+        if (i < 5) {
+            const double s = 0.6 + 0.25 * i;
+            tl.place(frame, placed("", crashBurst(), EFFECT + 5,
+                                   at(v, rt::Matrix::scaling(s, s).then(moved(15, 18))),
+                                   rt::ColorTransform(1, 1, 1, 1 - i * 0.18)));
         }
-        const double seat = RobotPainter::riderLift(ride) * (1 - i / double(CRASH_FRAMES - 1));
-        tl.place(frame, placed("bodyMc", parts.clothes, BODY, at(v, moved(0, -seat))));
-        if (i >= 4) {
-            const double t = (i - 4) / 5.0;
+        if (i < 12) {
+            // keels over backwards about the rear of the ride, sliding a little
+            const double tip = std::min(1.0, i / 6.0);
+            const rt::Matrix fall =
+                rt::Matrix::fromTransform(0, 0, 1, 1, -28 * tip).then(moved(4 - 2 * tip, 26 - tip));
+            const rt::Matrix wreck =
+                moved(-4, -26).then(fall).then(moved(i < 3 ? (i % 2 ? 1 : -1) : 0, 0));
+            const rt::ColorTransform ct =
+                i < 3 && i % 2 == 0 ? flash
+                                    : rt::ColorTransform(1, 1, 1, i < 8 ? 1 : 1 - (i - 7) / 5.0);
             tl.place(frame,
-                     placed("", smoke(), EFFECT, scaledAbout(0.6 + t * 0.6, 0.6 + t * 0.6, 15, 22),
-                            rt::ColorTransform(1, 1, 1, 1 - t * 0.8)));
+                     placed("", ridePart(ride, v.facing, 0, false), RIDE_BACK, at(v, wreck), ct));
+            tl.place(frame,
+                     placed("", ridePart(ride, v.facing, 0, true), RIDE_FRONT, at(v, wreck), ct));
+        }
+        if (i >= 1 && i < 12) {
+            for (int piece = 0; piece < 3; ++piece) {
+                const double u = (i - 1) / 10.0, dir = piece == 1 ? -1 : 1;
+                const double x = 15 + dir * (6 + 16 * u) * (piece == 2 ? 0.5 : 1);
+                const double y = 18 - 16 * u + 22 * u * u - piece * 2;
+                tl.place(frame, placed("", debris(ride, piece), EFFECT + 2 + piece,
+                                       at(v, rt::Matrix::fromTransform(x, y, 1, 1, 140 * u * dir)),
+                                       rt::ColorTransform(1, 1, 1, u > 0.8 ? (1 - u) * 5 : 1)));
+            }
+        }
+        const double seat = RobotPainter::riderLift(ride) * std::max(0.0, 1 - i / 5.0);
+        const double shake = i < 5 ? (i % 2 ? 1 : -1) : 0;
+        tl.place(frame, placed("bodyMc", parts.clothes, BODY, at(v, moved(shake, -seat))));
+        if (i >= 6) {
+            const double turn = (i - 6) * 30.0;
+            tl.place(frame,
+                     placed("", stars(), EFFECT, rt::Matrix::fromTransform(15, 3, 1, 1, turn)));
+            const double puff = (i - 6) / double(CRASH_FRAMES - 7);
+            tl.place(frame, placed("", smoke(), EFFECT + 1,
+                                   scaledAbout(0.5 + puff * 0.7, 0.5 + puff * 0.7, 15, 24),
+                                   rt::ColorTransform(1, 1, 1, 0.9 - puff * 0.7)));
         }
     }
     tl.action(first + CRASH_FRAMES - 1, Action::stop());
@@ -312,7 +385,7 @@ std::shared_ptr<const rt::Timeline> rideTimeline(int robot, const std::string& r
     for (int frame = 1; frame <= RobotArt::FROG_HOP_END; ++frame) {
         const bool crouched = (frame >= 2 && frame <= 4) || frame >= 13;
         const double lift = frame >= 5 && frame <= 12 ? 5 * std::sin((frame - 4) / 9.0 * M_PI) : 0;
-        placeRider(*tl, frame, robot, ride, v, crouched ? 1 : 0, lift);
+        placeRider(*tl, frame, robot, ride, v, crouched ? 1 : lift > 1 ? 2 : 0, lift);
     }
     for (int frame = RobotArt::FROG_HOP_END + 1; frame < RobotArt::FROG_JUMP_START; ++frame)
         placeRider(*tl, frame, robot, ride, v, 0, 0);
@@ -323,7 +396,7 @@ std::shared_ptr<const rt::Timeline> rideTimeline(int robot, const std::string& r
     for (int i = 0; i < JUMP_FRAMES; ++i) {
         const double t = (i + 1) / double(JUMP_FRAMES + 1);
         const double arc = std::sin(t * M_PI);
-        placeRider(*tl, RobotArt::FROG_JUMP_START + i, robot, ride, v, i < 2 || i > 9 ? 1 : 0,
+        placeRider(*tl, RobotArt::FROG_JUMP_START + i, robot, ride, v, i < 2 || i > 9 ? 1 : 2,
                    14 * arc, 1 + 0.15 * arc);
     }
     tl->action(RobotArt::FROG_JUMP_START + JUMP_FRAMES - 1, Action::stop());
@@ -331,13 +404,18 @@ std::shared_ptr<const rt::Timeline> rideTimeline(int robot, const std::string& r
     return tl;
 }
 
+// The shield is put at "hand2" as the first walk frame has it and then follows the off hand.
 std::shared_ptr<const rt::Timeline> shieldTimeline(const View& v) {
-    auto tl = std::make_shared<rt::Timeline>(2);
+    auto tl = std::make_shared<rt::Timeline>(RobotPainter::WALK_FRAMES);
     const rt::ChildFactory art =
         drawn([facing = v.facing](rt::Graphics& g) { RobotPainter::paintShield(g, facing); });
     const rt::Matrix flip = v.mirrored ? rt::Matrix::scaling(-1, 1) : rt::Matrix();
-    tl->place(1, placed("", art, 0, flip));
-    tl->place(2, placed("", art, 0, flip.then(moved(0, -WALK_BOB))));
+    const auto rest = RobotPainter::walkPose(v.facing, 0).offHand;
+    for (int frame = 1; frame <= RobotPainter::WALK_FRAMES; ++frame) {
+        const auto at = RobotPainter::walkPose(v.facing, frame - 1).offHand;
+        const double dx = (at.x - rest.x) * (v.mirrored ? -1 : 1);
+        tl->place(frame, placed("", art, 0, flip.then(moved(dx, at.y - rest.y))));
+    }
     return tl;
 }
 

@@ -26,7 +26,14 @@ constexpr Rgb SHOE = 0xe63946;
 constexpr Rgb FOOT = 0x3b3f4a;
 constexpr Rgb SHIELD = 0x3a86ff;
 
+constexpr Rgb DARK_ROBOT = 0x332D2D;
+// A dark outline vanishes on the dark floors: the dark robot and the black hat get a light rim.
+constexpr Rgb DARK_RIM = 0xa8999b;
+constexpr Rgb HAT_RIM = 0x8a8aa6;
+
 Rgb ink(Rgb fill) {
+    if (fill == DARK_ROBOT || fill == Palette::darker(DARK_ROBOT, 0.22)) return DARK_RIM;
+    if (fill == HAT) return HAT_RIM;
     return Palette::darker(fill, 0.55);
 }
 Rgb shade(Rgb fill) {
@@ -34,7 +41,7 @@ Rgb shade(Rgb fill) {
 }
 // The dark character needs a stronger highlight to read at all.
 Rgb shine(Rgb fill) {
-    return Palette::lighter(fill, fill == 0x332D2D ? 0.35 : 0.5);
+    return Palette::lighter(fill, fill == DARK_ROBOT ? 0.35 : 0.5);
 }
 
 // Filled shape with the 1 px outline of the robots.
@@ -273,8 +280,11 @@ void hat(rt::Graphics& g, double top) {
     solid(g, HAT);
     g.drawRoundRect(10.5, top - 7.5, 9, 7.5, 2.5);
     g.endFill();
-    flat(g, 0xd62839);
-    g.drawRect(11, top - 3, 8, 1.6);
+    flat(g, 0xff5d73);  // a bright band keeps the hat readable on any floor and any head
+    g.drawRect(11, top - 3.4, 8, 2.2);
+    g.endFill();
+    flat(g, 0xffd6dc);
+    g.drawRect(11, top - 3.4, 8, 0.6);
     g.endFill();
     solid(g, HAT);
     g.drawEllipse(7.5, top - 1.5, 15, 3.4);
@@ -386,27 +396,47 @@ void armour(rt::Graphics& g, Facing facing) {
     g.endFill();
 }
 
-// --- rides
+// --- rides. Each is bigger than its rider: seen from the side it runs past the cell on both
+// ends, seen from the front or back it is wider than the robot.
 
 constexpr Rgb MOTO = 0xe63946;
 constexpr Rgb TYRE = 0x2b2d42;
-constexpr Rgb KART = 0xffd166;
-constexpr Rgb DRAGON = 0x52b788;
-constexpr Rgb WING = 0x9d4edd;
-constexpr Rgb FROG = 0x70c94a;
+constexpr Rgb CHROME = 0xdfe6ee;
+constexpr Rgb KART = 0xffb703;
+constexpr Rgb GLASS = 0xbde0fe;
+constexpr Rgb DRAGON = 0x2a9d8f;
+constexpr Rgb WING = 0x7b2cbf;
+constexpr Rgb HORN = 0xffd166;
+// A golden frog: far from the green character so the two never blend.
+constexpr Rgb FROG = 0xf6c445;
+constexpr Rgb FROG_SPOT = 0xd9822b;
+constexpr Rgb LAMP = 0xfff3b0;
+constexpr Rgb TAIL_LAMP = 0xff4d4d;
 
 void wheel(rt::Graphics& g, double x, double y, double r, bool side) {
     solid(g, TYRE);
     if (side)
         g.drawCircle(x, y, r);
     else
-        g.drawRoundRect(x - r * 0.45, y - r, r * 0.9, r * 2, r * 0.9);
+        g.drawRoundRect(x - r * 0.5, y - r, r, r * 2, r);
     g.endFill();
-    if (side) {
-        solid(g, STEEL);
-        g.drawCircle(x, y, r * 0.45);
-        g.endFill();
-    }
+    if (!side) return;
+    solid(g, CHROME);
+    g.drawCircle(x, y, r * 0.5);
+    g.endFill();
+    flat(g, Palette::darker(CHROME, 0.35));
+    g.drawCircle(x, y, r * 0.18);
+    g.endFill();
+}
+
+void lamp(rt::Graphics& g, double x, double y, double r, Rgb c) {
+    g.lineStyle(1, Palette::darker(c, 0.5));
+    g.beginFill(c);
+    g.drawCircle(x, y, r);
+    g.endFill();
+    flat(g, 0xffffff, 0.9);
+    g.drawCircle(x - r * 0.3, y - r * 0.3, r * 0.35);
+    g.endFill();
 }
 
 void eyeBall(rt::Graphics& g, double x, double y, double r, Rgb lid) {
@@ -422,176 +452,371 @@ void eyeBall(rt::Graphics& g, double x, double y, double r, Rgb lid) {
 }
 
 void motorcycle(rt::Graphics& g, Facing f, int pose, bool front) {
-    const double bob = pose ? 0.6 : 0;
+    const double b = pose ? 0.6 : 0;
     if (f == Facing::Side) {
-        if (front) {
-            solid(g, MOTO);
-            polygon(g, {{18, 19 + bob}, {25, 17.5 + bob}, {26, 21 + bob}, {19, 23 + bob}});
-            g.lineStyle(1.2, 0x3b3f4a);
-            g.moveTo(23, 18 + bob);
-            g.lineTo(21, 14.5 + bob);
-            flat(g, 0xfff3b0);
-            g.drawCircle(26, 19.5 + bob, 1.3);
+        if (!front) {
+            wheel(g, 3.5, 24.5, 5, true);
+            wheel(g, 27, 24.5, 5, true);
+            solid(g, CHROME);  // exhaust
+            g.drawRoundRect(-1.5, 21.5 + b, 13, 2.6, 2.6);
+            g.endFill();
+            solid(g, 0x4a4e69);  // engine
+            g.drawRoundRect(10, 19.5 + b, 9, 6, 2);
+            g.endFill();
+            solid(g, MOTO);  // frame and rear fender
+            polygon(g,
+                    {{-2.5, 19 + b}, {3.5, 16.8 + b}, {20, 18 + b}, {18, 21 + b}, {2, 20.5 + b}});
+            solid(g, 0x22223b);  // seat
+            g.drawRoundRect(3, 15.8 + b, 11, 3, 3);
             g.endFill();
             return;
         }
-        wheel(g, 7, 25, 4.2, true);
-        wheel(g, 23.5, 25, 4.2, true);
-        solid(g, MOTO);
-        g.drawRoundRect(6, 19.5 + bob, 18, 5, 4);
+        g.lineStyle(2, 0x4a4e69);  // fork up to the bars the rider holds
+        g.moveTo(27, 24.5);
+        g.lineTo(23, 13.5 + b);
+        solid(g, MOTO);  // tank
+        g.moveTo(14, 17 + b);
+        g.curveTo(17, 13.8 + b, 23, 15 + b);
+        g.lineTo(22, 19.5 + b);
+        g.lineTo(14, 19.5 + b);
+        g.lineTo(14, 17 + b);
         g.endFill();
-        solid(g, 0x3b3f4a);
-        g.drawRoundRect(8, 18 + bob, 9, 2.6, 2.6);
+        flat(g, 0xffffff, 0.6);
+        g.drawEllipse(16, 15.2 + b, 4, 1.4);
         g.endFill();
+        solid(g, MOTO);  // front fender
+        g.moveTo(22.5, 21);
+        g.curveTo(27, 17.5, 31, 21);
+        g.lineTo(29.5, 21.5);
+        g.curveTo(27, 19.5, 24, 21.5);
+        g.lineTo(22.5, 21);
+        g.endFill();
+        g.lineStyle(1.6, 0x22223b);  // handlebar
+        g.moveTo(23, 13.5 + b);
+        g.lineTo(20.5, 13 + b);
+        lamp(g, 25.8, 15.6 + b, 1.9, LAMP);
         return;
     }
-    if (front) {
-        solid(g, MOTO);
-        g.drawRoundRect(9.5, 20 + bob, 11, 6, 5);
+    const bool down = f == Facing::Down;
+    if (!front) return;
+    wheel(g, 15, 25, 4.5, false);
+    solid(g, MOTO);  // fender over the wheel
+    g.drawRoundRect(12, 19.5 + b, 6, 3.5, 2.5);
+    g.endFill();
+    g.lineStyle(1.8, 0x22223b);  // handlebars with their mirrors
+    g.moveTo(2.5, 15 + b);
+    g.lineTo(27.5, 15 + b);
+    g.lineStyle(1, 0x4a4e69);
+    g.moveTo(4.5, 15 + b);
+    g.lineTo(3.5, 11.5 + b);
+    g.moveTo(25.5, 15 + b);
+    g.lineTo(26.5, 11.5 + b);
+    solid(g, CHROME);
+    g.drawEllipse(1.8, 9.8 + b, 3.4, 2.4);
+    g.drawEllipse(24.8, 9.8 + b, 3.4, 2.4);
+    g.endFill();
+    solid(g, MOTO);  // fairing round the lamp, or the tail seen from behind
+    polygon(g, {{8.5, 15.5 + b}, {21.5, 15.5 + b}, {19.5, 21.5 + b}, {10.5, 21.5 + b}});
+    if (down) {
+        lamp(g, 15, 18.3 + b, 2.6, LAMP);
+    } else {
+        lamp(g, 15, 17.8 + b, 1.6, TAIL_LAMP);
+        solid(g, CHROME);  // twin exhausts
+        g.drawRoundRect(5.5, 20 + b, 3, 6, 2);
+        g.drawRoundRect(21.5, 20 + b, 3, 6, 2);
         g.endFill();
-        g.lineStyle(1.3, 0x3b3f4a);
-        g.moveTo(5, 18.5 + bob);
-        g.lineTo(25, 18.5 + bob);
-        if (f == Facing::Down) {
-            flat(g, 0xfff3b0);
-            g.drawCircle(15, 22.5 + bob, 1.8);
-            g.endFill();
-        } else {
-            flat(g, 0xff4d4d);
-            g.drawRoundRect(13, 22 + bob, 4, 1.6, 1);
-            g.endFill();
-        }
-        return;
     }
-    wheel(g, 15, 25.5, 4, false);
 }
 
 void kart(rt::Graphics& g, Facing f, int pose, bool front) {
-    const double bob = pose ? 0.5 : 0;
-    const bool side = f == Facing::Side;
-    if (!front) {
-        if (side) {
-            wheel(g, 7.5, 25.5, 3.3, true);
-            wheel(g, 22.5, 25.5, 3.3, true);
-        } else {
-            wheel(g, 5, 25, 3.2, false);
-            wheel(g, 25, 25, 3.2, false);
+    const double b = pose ? 0.5 : 0;
+    if (f == Facing::Side) {
+        if (!front) {
+            solid(g, Palette::darker(KART, 0.45));  // the far side of the open cockpit
+            g.drawRoundRect(4, 15.5 + b, 16, 4, 2);
+            g.endFill();
+            return;
         }
+        g.lineStyle(1, Palette::darker(GLASS, 0.45));  // windscreen in front of the rider
+        g.beginFill(GLASS, 0.55);
+        polygon(g, {{19.5, 17.5 + b}, {17, 11.5 + b}, {18.5, 11.3 + b}, {22, 17.5 + b}});
+        solid(g, KART);  // body: boot, door dip, bonnet and a rounded nose
+        g.moveTo(-3.5, 17 + b);
+        g.lineTo(6, 16.5 + b);
+        g.curveTo(8, 18.5 + b, 13, 18.5 + b);
+        g.curveTo(18, 18.5 + b, 20, 17 + b);
+        g.lineTo(29, 17.5 + b);
+        g.curveTo(33.5, 18 + b, 33.5, 23 + b);
+        g.lineTo(33, 25.5 + b);
+        g.lineTo(-3, 25.5 + b);
+        g.curveTo(-4.5, 21 + b, -3.5, 17 + b);
+        g.endFill();
+        flat(g, Palette::lighter(KART, 0.55), 0.9);
+        g.drawRoundRect(-1.5, 18 + b, 7, 1.5, 1.5);
+        g.drawRoundRect(21, 18.5 + b, 8, 1.5, 1.5);
+        g.endFill();
+        flat(g, 0xffffff);  // racing stripe
+        g.drawRect(-3, 21 + b, 35.5, 1.3);
+        g.endFill();
+        flat(g, shade(KART));  // wheel arches
+        g.drawCircle(3.5, 25.5 + b, 5.6);
+        g.drawCircle(25.5, 25.5 + b, 5.6);
+        g.endFill();
+        wheel(g, 3.5, 25.5, 4.5, true);
+        wheel(g, 25.5, 25.5, 4.5, true);
+        lamp(g, 32, 19.8 + b, 1.3, LAMP);
+        lamp(g, -3, 18.8 + b, 1, TAIL_LAMP);
         return;
     }
-    solid(g, KART);
-    if (side) {
-        g.moveTo(3, 19 + bob);
-        g.lineTo(21, 19 + bob);
-        g.curveTo(27, 19 + bob, 27.5, 24 + bob);
-        g.lineTo(3, 24.5 + bob);
-        g.lineTo(3, 19 + bob);
-        g.endFill();
-    } else {
-        g.drawRoundRect(4, 18.5 + bob, 22, 7, 5);
-        g.endFill();
+    const bool down = f == Facing::Down;
+    if (!front) {
+        wheel(g, 1.5, 24.5, 4, false);
+        wheel(g, 28.5, 24.5, 4, false);
+        return;
     }
-    flat(g, Palette::lighter(KART, 0.5), 0.9);
-    g.drawRoundRect(side ? 5 : 6, 19.5 + bob, side ? 10 : 9, 1.6, 1.6);
+    g.lineStyle(1, Palette::darker(GLASS, 0.45));
+    g.beginFill(GLASS, 0.45);
+    polygon(g, {{6, 17 + b}, {8, 12.5 + b}, {22, 12.5 + b}, {24, 17 + b}});
+    solid(g, KART);
+    g.drawRoundRect(-1, 16.5 + b, 32, 9.5, 7);
+    g.endFill();
+    flat(g, Palette::lighter(KART, 0.55), 0.9);
+    g.drawRoundRect(1.5, 17.3 + b, 27, 1.6, 1.6);
     g.endFill();
     flat(g, shade(KART));
-    g.drawRoundRect(side ? 4 : 5.5, 23 + bob, side ? 22 : 19, 1.6, 1.6);
+    g.drawRoundRect(0.5, 23.2 + b, 29, 2, 2);
     g.endFill();
-    if (f == Facing::Down) {
-        flat(g, 0xfff3b0);
-        g.drawCircle(8, 21.5 + bob, 1.3);
-        g.drawCircle(22, 21.5 + bob, 1.3);
+    if (down) {
+        solid(g, 0x3d405b);  // grille between the headlamps
+        g.drawRoundRect(10, 19.5 + b, 10, 4, 2);
         g.endFill();
-    } else if (f == Facing::Up) {
-        flat(g, 0xff4d4d);
-        g.drawCircle(8, 21.5 + bob, 1.1);
-        g.drawCircle(22, 21.5 + bob, 1.1);
+        lamp(g, 4.5, 21 + b, 2, LAMP);
+        lamp(g, 25.5, 21 + b, 2, LAMP);
+    } else {
+        solid(g, 0xffffff);  // number plate between the tail lamps
+        g.drawRoundRect(11, 20 + b, 8, 3.2, 1);
         g.endFill();
+        lamp(g, 4.5, 20.5 + b, 1.6, TAIL_LAMP);
+        lamp(g, 25.5, 20.5 + b, 1.6, TAIL_LAMP);
     }
+    solid(g, CHROME);  // bumper
+    g.drawRoundRect(-0.5, 25 + b, 31, 2, 2);
+    g.endFill();
+}
+
+void wing(rt::Graphics& g, double sx, double sy, double dir, double flap, Rgb c) {
+    // a bat wing from the shoulder (sx, sy), spread to the side `dir` and up
+    solid(g, c);
+    g.moveTo(sx, sy);
+    g.lineTo(sx + dir * 6, sy - 12 + flap);
+    g.lineTo(sx + dir * 14, sy - 9 + flap);
+    g.curveTo(sx + dir * 11, sy - 6 + flap, sx + dir * 13, sy - 2 + flap * 0.5);
+    g.curveTo(sx + dir * 9, sy - 2.5, sx + dir * 9, sy + 1);
+    g.curveTo(sx + dir * 5, sy - 1, sx + dir * 2, sy + 3);
+    g.lineTo(sx, sy);
+    g.endFill();
+    g.lineStyle(1, Palette::lighter(c, 0.35));
+    g.moveTo(sx + dir * 6, sy - 12 + flap);
+    g.lineTo(sx + dir * 8.5, sy - 2.4);
+    g.moveTo(sx + dir * 6, sy - 12 + flap);
+    g.lineTo(sx + dir * 12.5, sy - 2.5 + flap * 0.5);
+}
+
+void dragonHead(rt::Graphics& g, double x, double y, bool side) {
+    if (side) {
+        solid(g, HORN);
+        polygon(g, {{x - 2, y - 2.5}, {x - 6, y - 6}, {x - 1, y - 3.8}});
+        solid(g, DRAGON);
+        g.moveTo(x - 4, y - 2.5);
+        g.curveTo(x, y - 4.5, x + 3, y - 2);
+        g.lineTo(x + 6, y - 0.5);
+        g.curveTo(x + 6.8, y + 2, x + 4.5, y + 2.8);
+        g.lineTo(x - 2, y + 3.2);
+        g.curveTo(x - 5, y + 1, x - 4, y - 2.5);
+        g.endFill();
+        flat(g, 0xffffff);
+        g.drawCircle(x + 0.3, y - 1.2, 1.3);
+        g.endFill();
+        flat(g, 0x1b1b1b);
+        g.drawCircle(x + 0.7, y - 1.2, 0.7);
+        g.drawCircle(x + 5, y - 0.2, 0.4);
+        g.endFill();
+        g.lineStyle(1, ink(DRAGON));
+        g.moveTo(x + 1, y + 1.6);
+        g.lineTo(x + 5.5, y + 1.3);
+        return;
+    }
+    solid(g, HORN);
+    polygon(g, {{x - 3.5, y - 3}, {x - 6, y - 7.5}, {x - 1.5, y - 4}});
+    solid(g, HORN);
+    polygon(g, {{x + 3.5, y - 3}, {x + 6, y - 7.5}, {x + 1.5, y - 4}});
+    solid(g, DRAGON);
+    g.drawEllipse(x - 5, y - 4.5, 10, 8.5);
+    g.endFill();
+    solid(g, Palette::lighter(DRAGON, 0.3));  // snout toward the viewer
+    g.drawEllipse(x - 3.2, y, 6.4, 4.2);
+    g.endFill();
+    eyeBall(g, x - 2.6, y - 1.8, 1.5, DRAGON);
+    eyeBall(g, x + 2.6, y - 1.8, 1.5, DRAGON);
+    flat(g, ink(DRAGON));
+    g.drawCircle(x - 1.2, y + 1.6, 0.5);
+    g.drawCircle(x + 1.2, y + 1.6, 0.5);
+    g.endFill();
 }
 
 void dragon(rt::Graphics& g, Facing f, int pose, bool front) {
-    const double flap = pose ? 2 : 0;
-    const bool side = f == Facing::Side;
-    if (!front) {
-        solid(g, WING);  // wings
-        if (side) {
-            polygon(g, {{12, 18}, {4, 9 + flap}, {6.5, 15}, {3, 16 + flap}, {11, 21}});
-        } else {
-            polygon(g, {{9, 19}, {1, 11 + flap}, {3, 17}, {0.5, 19 + flap}, {8, 22}});
-            solid(g, WING);
-            polygon(g, {{21, 19}, {29, 11 + flap}, {27, 17}, {29.5, 19 + flap}, {22, 22}});
-        }
-        solid(g, DRAGON);  // body and tail
-        if (side) {
-            polygon(g, {{8, 22}, {1.5, 25}, {4, 21.5}});
+    const double flap = pose ? 3 : 0;
+    const Rgb belly = Palette::lighter(DRAGON, 0.5);
+    if (f == Facing::Side) {
+        if (!front) {
+            wing(g, 11, 17, -1, flap, Palette::darker(WING, 0.25));  // the far wing
+            solid(g, DRAGON);                                        // tail curling back to a spade
+            g.moveTo(6, 20);
+            g.curveTo(-2, 19, -4, 14);
+            g.lineTo(-3, 20.5);
+            g.curveTo(0, 23.5, 6, 24.5);
+            g.lineTo(6, 20);
+            g.endFill();
+            solid(g, HORN);
+            polygon(g, {{-4, 14}, {-6.5, 11}, {-2.5, 11.5}, {-2, 15}});
+            solid(g, Palette::darker(DRAGON, 0.2));  // legs
+            g.drawRoundRect(7, 24, 4, 5, 2);
+            g.drawRoundRect(19, 24, 4, 5, 2);
+            g.endFill();
             solid(g, DRAGON);
+            g.drawEllipse(3, 17, 23, 10);
+            g.endFill();
+            flat(g, belly);
+            g.drawEllipse(7, 23, 16, 3.5);
+            g.endFill();
+            return;
         }
-        g.drawEllipse(5, 18.5, 20, 9.5);
+        solid(g, DRAGON);  // neck up to the head at the front
+        g.moveTo(19, 19);
+        g.curveTo(24, 18, 25.5, 11);
+        g.lineTo(29, 12);
+        g.curveTo(28.5, 21, 24, 24);
+        g.lineTo(19, 19);
         g.endFill();
-        flat(g, Palette::lighter(DRAGON, 0.45));
-        g.drawEllipse(side ? 9 : 10, 23.5, side ? 12 : 10, 3.5);
-        g.endFill();
+        solid(g, HORN);  // spines along the back of the neck
+        polygon(g, {{22.5, 16.5}, {24.5, 14.2}, {24, 17.2}});
+        wing(g, 13, 18, -1, flap, WING);  // the near wing
+        dragonHead(g, 28, 10.5, true);
         return;
     }
-    if (f == Facing::Up) {
+    const bool down = f == Facing::Down;
+    if (!front) {
+        wing(g, 9, 19, -1, flap, WING);
+        wing(g, 21, 19, 1, flap, WING);
         solid(g, DRAGON);
-        polygon(g, {{13, 25}, {15, 29.5}, {17, 25}});
+        g.drawEllipse(4, 15, 22, 13);
+        g.endFill();
+        flat(g, Palette::lighter(DRAGON, 0.35), 0.8);
+        g.drawEllipse(7, 16, 9, 3);
+        g.endFill();
+        if (!down) {
+            solid(g, HORN);  // horns over the rider's head, the head looking away
+            polygon(g, {{11, 3}, {9.5, -2}, {13, 2}});
+            solid(g, HORN);
+            polygon(g, {{19, 3}, {20.5, -2}, {17, 2}});
+        }
         return;
     }
-    // the head: in front of the rider facing down, at the front facing sideways
-    const double hx = side ? 24 : 15, hy = side ? 19.5 : 24.5;
-    solid(g, DRAGON);
-    g.drawEllipse(hx - 4.5, hy - 3.5, 9, 7);
-    g.endFill();
-    solid(g, 0xffd166);
-    polygon(g, {{hx - 3, hy - 3}, {hx - 4, hy - 6}, {hx - 1.5, hy - 3.4}});
-    solid(g, 0xffd166);
-    polygon(g, {{hx + 3, hy - 3}, {hx + 4, hy - 6}, {hx + 1.5, hy - 3.4}});
-    flat(g, 0x1b1b1b);
-    g.drawCircle(hx - (side ? 0 : 2), hy - 0.8, 0.9);
-    if (!side) g.drawCircle(hx + 2, hy - 0.8, 0.9);
-    g.endFill();
-    flat(g, shade(DRAGON));
-    g.drawEllipse(hx - 2 + (side ? 2 : 0), hy + 1.2, 4, 1.6);
-    g.endFill();
+    if (down) {
+        dragonHead(g, 15, 23, false);
+        return;
+    }
+    solid(g, DRAGON);  // the tail toward the viewer
+    polygon(g, {{12, 24}, {18, 24}, {16, 31}, {14, 31}});
+    solid(g, HORN);
+    polygon(g, {{15, 29.5}, {18, 32.5}, {15, 35}, {12, 32.5}});
 }
 
 void frog(rt::Graphics& g, Facing f, int pose, bool front) {
-    const double squash = pose ? 0.8 : 0;
-    const bool side = f == Facing::Side;
+    // pose 0 sits, 1 crouches before and after a hop, 2 leaps with the legs stretched
+    const double low = pose == 1 ? 1.2 : 0;
+    const bool leap = pose == 2;
+    const Rgb belly = Palette::lighter(FROG, 0.6);
+    if (f == Facing::Side) {
+        if (!front) {
+            solid(g, FROG);  // body, head at the front
+            g.moveTo(0, 24);
+            g.curveTo(0, 14 + low, 14, 14 + low);
+            g.curveTo(24, 13 + low, 29, 20);
+            g.curveTo(31, 25, 26, 26.5);
+            g.lineTo(4, 27);
+            g.curveTo(0, 27, 0, 24);
+            g.endFill();
+            flat(g, belly);
+            g.drawEllipse(12, 22.5, 16, 4.2);
+            g.endFill();
+            flat(g, FROG_SPOT);
+            g.drawCircle(5, 19 + low, 1.6);
+            g.drawCircle(9.5, 16.5 + low, 1.1);
+            g.endFill();
+            return;
+        }
+        solid(g, FROG);  // hind leg: folded thigh or stretched back
+        if (leap) {
+            polygon(g, {{10, 21}, {-2, 27}, {-8, 29}, {-8, 30.5}, {-1, 29.5}, {12, 25}});
+        } else {
+            g.drawEllipse(-1, 17.5 + low, 13, 10 - low);
+            g.endFill();
+            solid(g, FROG);
+            g.drawRoundRect(-3, 26.5, 12, 2.8, 2.8);
+            g.endFill();
+        }
+        solid(g, FROG);  // front leg with toes
+        if (leap)
+            polygon(g, {{23, 23}, {30, 26}, {31.5, 25}, {32, 27.5}, {24, 26.5}});
+        else
+            polygon(g, {{22, 22}, {23.5, 28}, {26.5, 28.5}, {26.5, 29.5}, {21, 29.5}, {20, 23}});
+        eyeBall(g, 24, 14 + low, 3.2, FROG);
+        g.lineStyle(1, ink(FROG));  // mouth
+        g.moveTo(24, 21.5);
+        g.curveTo(27.5, 22.5, 29.5, 20);
+        return;
+    }
+    const bool down = f == Facing::Down;
     if (!front) {
         solid(g, FROG);
-        g.drawEllipse(3, 16 + squash, 24, 12.5 - squash);
+        g.drawEllipse(-1, 13 + low, 32, 15 - low);
         g.endFill();
-        flat(g, Palette::lighter(FROG, 0.5));
-        g.drawEllipse(side ? 12 : 8, 23, side ? 13 : 14, 4.5);
+        flat(g, FROG_SPOT);
+        g.drawCircle(3.5, 19 + low, 1.5);
+        g.drawCircle(26.5, 20 + low, 1.3);
         g.endFill();
-        flat(g, shade(FROG));  // spots
-        g.drawCircle(6.5, 20, 1.3);
-        g.drawCircle(23.5, 21, 1.1);
-        g.endFill();
+        if (!down) {
+            eyeBall(g, 6.5, 13.5 + low, 3, FROG);  // eyes seen from behind
+            eyeBall(g, 23.5, 13.5 + low, 3, FROG);
+        }
         return;
     }
-    if (f == Facing::Up) {
-        solid(g, FROG);  // back legs
-        g.drawEllipse(2, 24, 7, 4.5);
-        g.drawEllipse(21, 24, 7, 4.5);
-        g.endFill();
-        return;
+    solid(g, FROG);  // legs: splayed in front, stretched out in a leap
+    for (double dir : {-1.0, 1.0}) {
+        const double x = 15 + dir * 10;
+        if (leap)
+            polygon(g,
+                    {{x - dir * 2, 22}, {x + dir * 7, 29}, {x + dir * 4, 30.5}, {x - dir * 3, 26}});
+        else
+            polygon(g, {{x - dir * 2, 21},
+                        {x + dir * 3, 27.5},
+                        {x + dir * 5.5, 28},
+                        {x + dir * 5, 29.5},
+                        {x - dir * 3.5, 29.5},
+                        {x - dir * 4, 24}});
+        solid(g, FROG);
     }
-    if (side) {
-        eyeBall(g, 23, 16.5 + squash, 2.8, FROG);
-        g.lineStyle(1, ink(FROG));
-        g.moveTo(20, 23.5);
-        g.curveTo(24, 25, 27, 22);
-        return;
-    }
-    eyeBall(g, 5.5, 17 + squash, 3, FROG);
-    eyeBall(g, 24.5, 17 + squash, 3, FROG);
+    g.endFill();
+    if (!down) return;
+    flat(g, belly);
+    g.drawEllipse(6, 21.5, 18, 5.5);
+    g.endFill();
+    eyeBall(g, 5, 14 + low, 3.4, FROG);
+    eyeBall(g, 25, 14 + low, 3.4, FROG);
     g.lineStyle(1, ink(FROG));
-    g.moveTo(9, 25.5);
-    g.curveTo(15, 28.5, 21, 25.5);
+    g.moveTo(8, 24);
+    g.curveTo(15, 28, 22, 24);
 }
 
 }  // namespace
@@ -606,6 +831,45 @@ void RobotPainter::paintRide(rt::Graphics& g, const std::string& ride, Facing fa
         dragon(g, facing, pose, front);
     else if (ride == "_Frog")
         frog(g, facing, pose, front);
+}
+
+void RobotPainter::paintCrashBurst(rt::Graphics& g) {
+    // a jagged bang, white at the heart
+    for (const auto& [r, c] :
+         {std::pair<double, Rgb>{1.0, 0xff9f1c}, {0.6, 0xffe66d}, {0.3, 0xffffff}}) {
+        g.lineStyle(r == 1.0 ? 1 : 0, 0xc1440e);
+        g.beginFill(c);
+        for (int i = 0; i <= 16; ++i) {
+            const double a = i * M_PI / 8, rr = (i % 2 ? 5 : 11) * r;
+            const double x = std::cos(a) * rr, y = std::sin(a) * rr * 0.8;
+            if (i == 0)
+                g.moveTo(x, y);
+            else
+                g.lineTo(x, y);
+        }
+        g.endFill();
+    }
+    g.lineStyle();
+}
+
+void RobotPainter::paintDebris(rt::Graphics& g, const std::string& ride, int piece) {
+    if ((ride == "_Plane" || ride == "_Car") && piece == 0) {
+        wheel(g, 0, 0, 3.5, true);
+        return;
+    }
+    const Rgb c = ride == "_Plane"  ? MOTO
+                  : ride == "_Car"  ? KART
+                  : ride == "_Frog" ? FROG
+                  : piece % 2       ? WING
+                                    : DRAGON;
+    solid(g, c);
+    if (piece % 2)
+        polygon(g, {{-3, -1.5}, {2.5, -2.5}, {3, 1.5}, {-1.5, 2.5}});
+    else
+        polygon(g, {{-2.5, -2}, {3, 0}, {-2, 2.5}});
+    solid(g, 0x8d99ae);  // a loose bolt
+    g.drawCircle(4.5, 3, 1);
+    g.endFill();
 }
 
 double RobotPainter::riderLift(const std::string& ride) {
@@ -660,11 +924,11 @@ void RobotPainter::paintBody(rt::Graphics& g, const Look& look) {
     const Facing f = look.facing;
     const double top = HEADS[robot].top;
     if (look.cloth == 2) capeBehind(g, f);
-    if (f == Facing::Side) paintHands(g, f, c, false);
+    if (f == Facing::Side && look.hands) paintHands(g, f, c, false);
     paintTorso(g, f, c);
     if (look.cloth == 6) armour(g, f);
     if (look.cloth == 2) capeFront(g, f);
-    paintHands(g, f, c, true);
+    if (look.hands) paintHands(g, f, c, true);
     if (look.cloth == 5) scarf(g, f);
     paintHeadShape(g, robot, c);
     paintFace(g, robot, f, c);
@@ -715,33 +979,50 @@ void RobotPainter::paintShield(rt::Graphics& g, Facing facing) {
 }
 
 void RobotPainter::paintInvincibilityBurst(rt::Graphics& g, double t) {
-    static constexpr std::array<Rgb, 6> RAINBOW = {0xFF0000, 0xFF7F00, 0xFFFF00,
-                                                   0x00FF00, 0x00BFFF, 0x7F00FF};
-    const double cx = 15, cy = 16, fade = 1 - t * t;
-    const double radius = 4 + 14 * t;
-    for (std::size_t i = 0; i < RAINBOW.size(); ++i) {
-        const double r = radius - static_cast<double>(i) * 1.4;
-        if (r < 1) break;
-        g.lineStyle(1.6, RAINBOW[i], 0.85 * fade);
-        g.drawCircle(cx, cy, r);
+    // A see-through ring of light that opens out around the robot, its colour running through
+    // the rainbow, with sparkles riding on it; the middle stays clear so the robot shows.
+    static constexpr std::array<Rgb, 6> RAINBOW = {0xff5c5c, 0xffa94d, 0xffe66d,
+                                                   0x7ae582, 0x5ecbff, 0xc77dff};
+    const double cx = 15, cy = 15, fade = t < 0.15 ? t / 0.15 : 1 - (t - 0.15) / 0.85 * 0.85;
+    const double radius = 10 + 8 * t;
+    const Rgb tint = RAINBOW[static_cast<std::size_t>(t * 11.99) % RAINBOW.size()];
+    for (const auto& [width, alpha] : {std::array<double, 2>{7, 0.12}, {4.5, 0.2}, {2.5, 0.35}}) {
+        g.lineStyle(width, tint, alpha * fade);
+        g.drawEllipse(cx - radius, cy - radius * 0.92, radius * 2, radius * 1.84);
     }
-    g.lineStyle(1, 0xffffff, fade);
+    g.lineStyle(1, 0xffffff, 0.8 * fade);
+    g.drawEllipse(cx - radius, cy - radius * 0.92, radius * 2, radius * 1.84);
+    g.lineStyle();
     for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4 + t * 2.5, r = radius + 2 + (i % 2) * 3;
-        const double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r * 0.9;
-        const double s = 1.2 + 1.4 * std::sin((t * 3 + i * 0.37) * M_PI) * (i % 2 ? 1 : 0.6);
-        g.beginFill(0xfff3b0, fade);
-        g.moveTo(x, y - 2 * s);
-        g.lineTo(x + 0.6 * s, y - 0.6 * s);
-        g.lineTo(x + 2 * s, y);
-        g.lineTo(x + 0.6 * s, y + 0.6 * s);
-        g.lineTo(x, y + 2 * s);
-        g.lineTo(x - 0.6 * s, y + 0.6 * s);
-        g.lineTo(x - 2 * s, y);
-        g.lineTo(x - 0.6 * s, y - 0.6 * s);
-        g.lineTo(x, y - 2 * s);
+        const double a = i * M_PI / 4 + t * 2.2 + (i % 2) * 0.3;
+        const double r = radius + (i % 2 ? 1.5 : -1);
+        const double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r * 0.92;
+        const double twinkle = std::sin((t * 4 + i * 0.37) * M_PI);
+        const double s = (i % 2 ? 1.1 : 0.8) * (0.6 + 0.6 * std::abs(twinkle));
+        g.beginFill(0xffffff, 0.35 * fade);
+        g.drawCircle(x, y, 1.6 * s);
+        g.endFill();
+        g.beginFill(0xfff8d6, fade);
+        g.moveTo(x, y - 2.4 * s);
+        g.lineTo(x + 0.5 * s, y - 0.5 * s);
+        g.lineTo(x + 2.4 * s, y);
+        g.lineTo(x + 0.5 * s, y + 0.5 * s);
+        g.lineTo(x, y + 2.4 * s);
+        g.lineTo(x - 0.5 * s, y + 0.5 * s);
+        g.lineTo(x - 2.4 * s, y);
+        g.lineTo(x - 0.5 * s, y - 0.5 * s);
+        g.lineTo(x, y - 2.4 * s);
         g.endFill();
     }
+}
+
+void RobotPainter::paintHand(rt::Graphics& g, int robot) {
+    solid(g, shade(colour(robot)));
+    g.drawCircle(0, 0, 2.5);
+    g.endFill();
+    flat(g, colour(robot), 0.9);
+    g.drawCircle(-0.7, -0.8, 1.1);
+    g.endFill();
 }
 
 RobotPainter::Anchor RobotPainter::hand(Facing facing) {
@@ -774,6 +1055,41 @@ RobotPainter::Anchor RobotPainter::foot(Facing facing, bool right, int pose) {
         return {x + (lifted ? 1.5 : -0.5), lifted ? 24.6 : 25.6};
     }
     return {right ? 19.0 : 11.0, lifted ? 24.4 : 25.6};
+}
+
+RobotPainter::WalkPose RobotPainter::walkPose(Facing facing, int frame) {
+    // A foot at phase p stands on the floor sliding back over the first half turn and swings
+    // forward, lifted, over the second; `ahead` is 1 at the front of the stride, -1 at the back.
+    const double turn = 2 * M_PI * frame / WALK_FRAMES;
+    struct Step {
+        double ahead, lift;
+    };
+    auto step = [](double p) { return Step{std::cos(p), std::max(0.0, -std::sin(p))}; };
+    const Step right = step(turn), left = step(turn + M_PI);
+    const double bob = 1.2 * (1 - std::cos(2 * turn)) / 2;
+    WalkPose pose{};
+    pose.bob = bob;
+    const Anchor hand0 = hand(facing), off0 = offHand(facing);
+    if (facing == Facing::Side) {
+        // facing right: ahead is +x; the right foot and the front hand are nearer the viewer
+        pose.rightFoot = {16.2 + 3.4 * right.ahead, 25.6 - 3 * right.lift};
+        pose.leftFoot = {13.2 + 3.4 * left.ahead, 25.4 - 3 * left.lift};
+        pose.hand = {hand0.x - 1.5 + 2.6 * left.ahead, hand0.y - bob - 0.6 * std::abs(left.ahead)};
+        pose.offHand = {off0.x + 1.5 + 2.6 * right.ahead,
+                        off0.y - bob - 0.6 * std::abs(right.ahead)};
+        return pose;
+    }
+    // seen from the front a step forward comes down the screen, from the back it goes up
+    const double toward = facing == Facing::Down ? 1 : -1;
+    pose.rightFoot = {19, 25.6 + toward * 0.7 * right.ahead - 2.6 * right.lift};
+    pose.leftFoot = {11, 25.6 + toward * 0.7 * left.ahead - 2.6 * left.lift};
+    // the hand on the right side of the robot swings with the left foot
+    const bool handOnRight = hand0.x > 15;
+    const Step& handStep = handOnRight ? left : right;
+    const Step& offStep = handOnRight ? right : left;
+    pose.hand = {hand0.x, hand0.y - bob + toward * 1.3 * handStep.ahead};
+    pose.offHand = {off0.x, off0.y - bob + toward * 1.3 * offStep.ahead};
+    return pose;
 }
 
 }  // namespace art
