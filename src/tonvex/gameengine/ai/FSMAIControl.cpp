@@ -18,14 +18,11 @@
 #include "tonvex/gameengine/robot/PersonRobot.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/items/AbstractItem.h"
+#include "tonvex/items/tools/CoinProp.h"
 #include "tonvex/maps/Box.h"
 #include "tonvex/maps/Map.h"
 
 namespace tonvex {
-
-namespace {
-constexpr const char* COIN = "CoinProp";
-}  // namespace
 
 FSMAIControl::FSMAIControl(int answerTime, std::vector<std::string> allowedItems,
                            double randomActionNum)
@@ -174,7 +171,7 @@ void FSMAIControl::updatePerceptions() {
                     danger.push_back({x, y});
                     traceBlast(x, y, bomb->bombPow());
                 } else if (auto item = board->getProp(x, y)) {
-                    if (item->kind() == COIN)
+                    if (item->kind() == CoinProp::NAME)
                         coins.push_back({x, y});
                     else if (allowed(item->kind()))
                         items.push_back({x, y});
