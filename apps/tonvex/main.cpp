@@ -14,6 +14,9 @@
 #include "art/ArtSymbols.h"
 #include "art/SoundAssets.h"
 #include "framework/direvaruzi/LocalPortalServices.h"
+#include "framework/systemTool/Award_HighScore.h"
+#include "framework/systemTool/GoogleEvent.h"
+#include "framework/systemTool/VeltoSetting.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "runtime/display/Stage.h"
@@ -157,11 +160,20 @@ void startMovie(rt::Stage& stage) {
     rt::guarded("start-up", [&] { stage.addChild(makeMovieRoot()); });
 }
 
+// The portal and analytics singletons hold timers on the main loop; they go before the runtime
+// and the loop do, not among the static destructors after them.
+void releaseServices() {
+    if (framework::VeltoSetting::exists()) framework::VeltoSetting::instance()->destroy();
+    if (framework::Award_HighScore::exists()) framework::Award_HighScore::instance()->destroy();
+    framework::GoogleEvent::instance()->destroy();
+}
+
 int runHeadless(const Options& o) {
     headless::HeadlessRuntime runtime;
     auto timer = std::make_shared<StartTimer>(runtime.stage());
     startMovie(runtime.stage());
     runtime.stepFrames(*o.headlessFrames);
+    releaseServices();
     bool written = o.screenshot.empty() || runtime.renderPng(o.screenshot);
     for (const auto& line : runtime.logLines()) std::fprintf(stderr, "%s\n", line.c_str());
     if (!written) {
@@ -179,6 +191,7 @@ int runWindow(const Options& o) {
     auto timer = std::make_shared<StartTimer>(runtime.stage());
     startMovie(runtime.stage());
     runtime.run();
+    releaseServices();
     return 0;
 }
 

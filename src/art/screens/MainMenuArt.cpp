@@ -17,6 +17,7 @@ namespace {
 constexpr double TOGGLE = 44;
 constexpr Palette::Rgb TOGGLE_FILL = 0x2e86ab;
 constexpr Palette::Rgb LINK_FILL = 0x35a853;
+constexpr double QUALITY_W = 160;
 
 void speaker(rt::Graphics& g) {
     Style::block(g, 11, 17, 8, 10, 2, 0xffffff);
@@ -82,13 +83,13 @@ rt::ChildFactory qualityCycle() {
     for (int f = 1; f <= 3; ++f) {
         t->place(f, ScreenArt::at("bg", ScreenArt::drawing([f](rt::Graphics& g) {
                                       Style::pill(
-                                          g, 0, 0, 150, 36,
+                                          g, 0, 0, QUALITY_W, 36,
                                           Palette::mix(TOGGLE_FILL, 0x9a9a9a, (f - 1) * 0.3),
                                           Style::ButtonState::Up);
                                       for (int i = 0; i < 3; ++i) {
-                                          Style::block(g, 132 + i * 8, 24 - (3 - i) * 5.0, 6,
-                                                       (3 - i) * 5.0 + 2, 1.5,
-                                                       i < 4 - f ? 0xffffff : 0x4a6a80);
+                                          Style::block(g, QUALITY_W - 28 + i * 8,
+                                                       24 - (3 - i) * 5.0, 6, (3 - i) * 5.0 + 2,
+                                                       1.5, i < 4 - f ? 0xffffff : 0x4a6a80);
                                       }
                                   }),
                                   1, 0, 0));
