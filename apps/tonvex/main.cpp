@@ -14,12 +14,10 @@
 #include "art/ArtSymbols.h"
 #include "art/SoundAssets.h"
 #include "framework/direvaruzi/LocalPortalServices.h"
-#include "framework/systemTool/Award_HighScore.h"
-#include "framework/systemTool/GoogleEvent.h"
-#include "framework/systemTool/VeltoSetting.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "runtime/display/Stage.h"
+#include "runtime/media/SoundLibrary.h"
 #include "runtime/net/SharedObject.h"
 #include "runtime/system/AppIdentity.h"
 #include "runtime/system/ClassRegistry.h"
@@ -160,12 +158,12 @@ void startMovie(rt::Stage& stage) {
     rt::guarded("start-up", [&] { stage.addChild(makeMovieRoot()); });
 }
 
-// The portal and analytics singletons hold timers on the main loop; they go before the runtime
-// and the loop do, not among the static destructors after them.
-void releaseServices() {
-    if (framework::VeltoSetting::exists()) framework::VeltoSetting::instance()->destroy();
-    if (framework::Award_HighScore::exists()) framework::Award_HighScore::instance()->destroy();
-    framework::GoogleEvent::instance()->destroy();
+// Before the program ends: the music loops still being made in the background are waited for,
+// since the recipes they read go with the static data at exit.
+void finishBeforeExit() {
+    for (const std::string& name : rt::SoundLibrary::names()) {
+        if (!rt::SoundLibrary::isReady(name)) rt::SoundLibrary::find(name);
+    }
 }
 
 int runHeadless(const Options& o) {
@@ -173,7 +171,7 @@ int runHeadless(const Options& o) {
     auto timer = std::make_shared<StartTimer>(runtime.stage());
     startMovie(runtime.stage());
     runtime.stepFrames(*o.headlessFrames);
-    releaseServices();
+    finishBeforeExit();
     bool written = o.screenshot.empty() || runtime.renderPng(o.screenshot);
     for (const auto& line : runtime.logLines()) std::fprintf(stderr, "%s\n", line.c_str());
     if (!written) {
@@ -191,7 +189,7 @@ int runWindow(const Options& o) {
     auto timer = std::make_shared<StartTimer>(runtime.stage());
     startMovie(runtime.stage());
     runtime.run();
-    releaseServices();
+    finishBeforeExit();
     return 0;
 }
 

@@ -7,14 +7,20 @@
 #include "framework/utils/SharedObjectUtil.h"
 #include "quillet/utils/debug/Trace.h"
 #include "runtime/net/SharedObject.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace framework {
 
 using direvaruzi::DirevAruziServices;
 
+std::shared_ptr<Award_HighScore>& Award_HighScore::slot() {
+    static constinit rt::ServiceSlot<std::shared_ptr<Award_HighScore>> slot;
+    return slot.get();
+}
+
 std::shared_ptr<Award_HighScore> Award_HighScore::instance() {
-    if (!instance_) instance_ = std::make_shared<Award_HighScore>();
-    return instance_;
+    if (!slot()) slot() = std::make_shared<Award_HighScore>();
+    return slot();
 }
 
 bool Award_HighScore::initializedFinish() {
@@ -83,7 +89,7 @@ bool Award_HighScore::hasEventListener(const std::string& type) const {
 void Award_HighScore::destroy() {
     store_.reset();
     list_.clear();
-    if (instance_.get() == this) instance_.reset();
+    if (slot().get() == this) slot().reset();
 }
 
 }  // namespace framework

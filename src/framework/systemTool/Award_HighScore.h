@@ -23,7 +23,7 @@ public:
     static constexpr const char* STORE_NAME = "direvaruziAward";
 
     static std::shared_ptr<Award_HighScore> instance();
-    static bool exists() { return static_cast<bool>(instance_); }
+    static bool exists() { return static_cast<bool>(slot()); }
 
     // The connection attempt has ended (true when no attempt was ever started).
     static bool initializedFinish();
@@ -49,7 +49,8 @@ public:
     void destroy() override;
 
 private:
-    static inline std::shared_ptr<Award_HighScore> instance_;
+    // The program-wide instance, torn down with the other services at exit.
+    static std::shared_ptr<Award_HighScore>& slot();
     std::shared_ptr<rt::SharedObject> store_;
     std::vector<std::string> list_;
 };

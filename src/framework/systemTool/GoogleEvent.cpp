@@ -8,6 +8,7 @@
 #include "framework/utils/SharedObjectUtil.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/net/SharedObject.h"
+#include "runtime/system/ServiceSlot.h"
 
 namespace framework {
 
@@ -20,9 +21,14 @@ std::string GoogleEvent::trackingId() {
     return env && *env ? env : kBuildTrackingId;
 }
 
+std::shared_ptr<GoogleEvent>& GoogleEvent::slot() {
+    static constinit rt::ServiceSlot<std::shared_ptr<GoogleEvent>> slot;
+    return slot.get();
+}
+
 std::shared_ptr<GoogleEvent> GoogleEvent::instance() {
-    if (!instance_) instance_ = std::make_shared<GoogleEvent>(Guard{});
-    return instance_;
+    if (!slot()) slot() = std::make_shared<GoogleEvent>(Guard{});
+    return slot();
 }
 
 void GoogleEvent::init(const std::string& cutGameName, rt::DisplayObject* display,
@@ -61,7 +67,7 @@ void GoogleEvent::destroy() {
     tracker_.reset();
     list_.clear();
     store_.reset();
-    if (instance_.get() == this) instance_.reset();
+    if (slot().get() == this) slot().reset();
 }
 
 }  // namespace framework

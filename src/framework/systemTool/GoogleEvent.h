@@ -45,7 +45,8 @@ public:
     void destroy() override;
 
 private:
-    static inline std::shared_ptr<GoogleEvent> instance_;
+    // The program-wide instance, torn down with the other services at exit.
+    static std::shared_ptr<GoogleEvent>& slot();
     std::string category_;
     std::vector<std::string> list_;
     std::shared_ptr<rt::SharedObject> store_;

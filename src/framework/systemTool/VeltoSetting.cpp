@@ -8,18 +8,28 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/events/ErrorEvent.h"
 #include "runtime/events/TimerEvent.h"
+#include "runtime/system/ServiceSlot.h"
 #include "runtime/utils/Timer.h"
 
 namespace framework {
 
 using direvaruzi::DirevAruziServices;
 
-std::shared_ptr<VeltoSetting> VeltoSetting::instance() {
-    if (!instance_) instance_ = std::make_shared<VeltoSetting>();
-    return instance_;
+std::shared_ptr<VeltoSetting>& VeltoSetting::slot() {
+    static constinit rt::ServiceSlot<std::shared_ptr<VeltoSetting>> slot;
+    return slot.get();
 }
 
-VeltoSetting::~VeltoSetting() = default;
+std::shared_ptr<VeltoSetting> VeltoSetting::instance() {
+    if (!slot()) slot() = std::make_shared<VeltoSetting>();
+    return slot();
+}
+
+// An instance dropped with the program's services ends its attempt: the gate opens and its
+// time-out timer goes with it; the services' listeners to it expire with it.
+VeltoSetting::~VeltoSetting() {
+    if (services_) attemptEnded_ = true;
+}
 
 void VeltoSetting::listen(bool on) {
     if (!services_) return;
@@ -155,7 +165,7 @@ void VeltoSetting::destroy() {
     listen(false);
     services_.reset();
     mc_.reset();
-    if (instance_.get() == this) instance_.reset();
+    if (slot().get() == this) slot().reset();
 }
 
 }  // namespace framework

@@ -31,7 +31,7 @@ public:
     // The singleton, made on first use.
     static std::shared_ptr<VeltoSetting> instance();
     // Whether one exists, without making it.
-    static bool exists() { return static_cast<bool>(instance_); }
+    static bool exists() { return static_cast<bool>(slot()); }
 
     // Starts the attempt once. Throws std::invalid_argument when `disObj` is off the stage.
     // The identifier goes to the services only; it is never logged.
@@ -71,7 +71,8 @@ private:
     bool endAttempt();
     void listen(bool on);
 
-    static inline std::shared_ptr<VeltoSetting> instance_;
+    // The program-wide instance, torn down with the other services at exit.
+    static std::shared_ptr<VeltoSetting>& slot();
     static inline bool attemptEnded_ = true;
 
     bool debug_ = false;
