@@ -50,9 +50,8 @@ void Root::registerClasses() {
                 framework::AbstractMainClass::make<Main>(std::move(mainMc)));
         });
     rt::ClassRegistry::registerClass<std::shared_ptr<rt::Sprite>>(
-        LOADING_CLASS_NAME, [](std::shared_ptr<rt::Sprite> mainMc) {
-            return std::static_pointer_cast<rt::Object>(
-                std::make_shared<UILoading>(std::move(mainMc)));
+        LOADING_CLASS_NAME, [](const std::shared_ptr<rt::Sprite>& mainMc) {
+            return std::static_pointer_cast<rt::Object>(std::make_shared<UILoading>(mainMc));
         });
 }
 

@@ -14,7 +14,7 @@
 
 namespace art {
 
-rt::ChildFactory ScreenArt::drawing(std::function<void(rt::Graphics&)> draw) {
+rt::ChildFactory ScreenArt::drawing(const std::function<void(rt::Graphics&)>& draw) {
     return rt::ChildFactory(rt::ChildFactory::Fn([draw] {
         auto shape = std::make_shared<rt::Shape>();
         draw(shape->graphics());

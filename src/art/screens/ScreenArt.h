@@ -41,7 +41,7 @@ public:
     // A rounded light panel with an outline.
     static rt::ChildFactory panel(double w, double h, Palette::Rgb fill = PANEL);
     // A drawing made once per instance.
-    static rt::ChildFactory drawing(std::function<void(rt::Graphics&)> draw);
+    static rt::ChildFactory drawing(const std::function<void(rt::Graphics&)>& draw);
     // A glossy bomb with its fuse and a spark, centred on (cx, cy).
     static void bomb(rt::Graphics& g, double cx, double cy, double r, bool spark = true);
     // A placement at (x, y) with a uniform scale.

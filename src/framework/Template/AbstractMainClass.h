@@ -47,7 +47,7 @@ protected:
     // The concrete class's own start, after the base's.
     virtual void start() {}
 
-    std::shared_ptr<rt::Sprite> __GameMc;
+    std::shared_ptr<rt::Sprite> __GameMc;  // NOLINT(bugprone-reserved-identifier)
     std::shared_ptr<rt::Sprite> mainMc_;
 
 private:

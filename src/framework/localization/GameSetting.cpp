@@ -55,7 +55,7 @@ std::string GameSetting::chooseCountry() {
         quillet::Trace("systemLanguage =",
                        code ? quillet::TraceValue(*code) : quillet::TraceValue(nullptr));
     }
-    const std::string chosen = code.value_or("en_us");
+    std::string chosen = code.value_or("en_us");
     info.country(chosen);
     return chosen;
 }

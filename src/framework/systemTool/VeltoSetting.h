@@ -21,7 +21,7 @@ namespace framework {
 // With __SKIP_VELTO_SDK__ the services are never asked and every fact has its default.
 class VeltoSetting : public rt::Object, public IDestroyable {
 public:
-    static inline bool __SKIP_VELTO_SDK__ = false;
+    static inline bool __SKIP_VELTO_SDK__ = false;  // NOLINT(bugprone-reserved-identifier)
     static constexpr int MAX_CONNECT_TIME = 15;
     static constexpr const char* DIREVARUZISERVICS_INITIALIZED_COMPONENT =
         "DIREVARUZISERVICS_INITIALIZED_COMPONENT";

@@ -13,7 +13,7 @@
 
 namespace tonvex {
 
-UILoading::UILoading(std::shared_ptr<rt::Sprite> mainMc) : AbstractLoadingClass(mainMc) {
+UILoading::UILoading(const std::shared_ptr<rt::Sprite>& mainMc) : AbstractLoadingClass(mainMc) {
     readSex();
     mc_ = quillet::Attach::getMovieClip("UI_loading");
     mainMc->addChild(mc_);

@@ -14,7 +14,7 @@ namespace tonvex {
 // loaded on the 100-frame bar of "UI_loading".
 class UILoading : public framework::AbstractLoadingClass {
 public:
-    explicit UILoading(std::shared_ptr<rt::Sprite> mainMc);
+    explicit UILoading(const std::shared_ptr<rt::Sprite>& mainMc);
     ~UILoading() override;
 
     void destroy() override;

@@ -90,32 +90,34 @@ protected:
         for (const char* name :
              {UIManager::GAME_SETTINGS, UIManager::CHARACTER_SELECT, UIManager::HOW_TO_PLAY}) {
             std::string kind = name;
-            rt::ClassRegistry::registerClass<Sprite, Sound>(name, [kind](Sprite c, Sound) {
-                return std::static_pointer_cast<rt::Object>(AbstractUI::make<StandIn>(c, kind));
-            });
+            rt::ClassRegistry::registerClass<Sprite, Sound>(
+                name, [kind](const Sprite& c, const Sound&) {
+                    return std::static_pointer_cast<rt::Object>(AbstractUI::make<StandIn>(c, kind));
+                });
         }
         for (const char* name : {UIManager::ONE_P_SCORE, UIManager::TWO_P_SCORE}) {
             std::string kind = name;
             rt::ClassRegistry::registerClass<Sprite, int, RunPtr, Sound>(
-                name, [kind](Sprite c, int code, RunPtr, Sound) {
+                name, [kind](const Sprite& c, int code, const RunPtr&, const Sound&) {
                     journal.codes.push_back(code);
                     return std::static_pointer_cast<rt::Object>(AbstractUI::make<StandIn>(c, kind));
                 });
         }
         rt::ClassRegistry::registerClass<Sprite, int, int, Sound>(
-            UIManager::ONE_P_GAME_OVER, [](Sprite c, int total, int code, Sound) {
+            UIManager::ONE_P_GAME_OVER, [](const Sprite& c, int total, int code, const Sound&) {
                 journal.gameOverArgs.push_back({total, code});
                 return std::static_pointer_cast<rt::Object>(
                     AbstractUI::make<StandIn>(c, std::string(UIManager::ONE_P_GAME_OVER)));
             });
         rt::ClassRegistry::registerClass<Sprite, int, int, int, Sound>(
-            UIManager::TWO_P_GAME_OVER, [](Sprite c, int one, int two, int code, Sound) {
+            UIManager::TWO_P_GAME_OVER,
+            [](const Sprite& c, int one, int two, int code, const Sound&) {
                 journal.gameOverArgs.push_back({one, two, code});
                 return std::static_pointer_cast<rt::Object>(
                     AbstractUI::make<StandIn>(c, std::string(UIManager::TWO_P_GAME_OVER)));
             });
         rt::ClassRegistry::registerClass<std::shared_ptr<UIManager>>(
-            UIManager::GAME, [](std::shared_ptr<UIManager>) {
+            UIManager::GAME, [](const std::shared_ptr<UIManager>&) {
                 journal.built.push_back("game");
                 return std::static_pointer_cast<rt::Object>(std::make_shared<StandInRun>());
             });
