@@ -102,8 +102,9 @@ struct BusyBoard {
         game->map->dispose();
         game->robots.clear();
     }
-    std::shared_ptr<AIPlayer> computer(int i) const {
-        return std::dynamic_pointer_cast<AIPlayer>(players[static_cast<std::size_t>(i + 1)]);
+    // The computer players follow the human one.
+    std::shared_ptr<AIPlayer> computer(std::size_t i) const {
+        return std::dynamic_pointer_cast<AIPlayer>(players[i + 1]);
     }
 
     headless::HeadlessRuntime runtime;
@@ -146,7 +147,7 @@ BENCHMARK(SerchRoadToAWalledCell);
 // the ring ceiling bounds the work).
 void BrainDecision(benchmark::State& state) {
     BusyBoard board;
-    auto brain = board.computer(static_cast<int>(state.range(0)))->fsmAIController;
+    auto brain = board.computer(static_cast<std::size_t>(state.range(0)))->fsmAIController;
     brain->stop();
     const char* names[] = {"StateFree", "StateAttack", "StateEvade", "StateGetItem", "StateBox"};
     const int reach = static_cast<int>(state.range(1));
