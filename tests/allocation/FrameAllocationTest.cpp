@@ -24,7 +24,10 @@ thread_local long allocations = 0;
 }
 
 #ifdef TONVEX_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's hook; declared here because GCC installs no header for it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(  // NOLINT(bugprone-reserved-identifier)
+    void (*malloc_hook)(const volatile void*, std::size_t),
+    void (*free_hook)(const volatile void*));
 
 namespace {
 void countMalloc(const volatile void*, std::size_t) {

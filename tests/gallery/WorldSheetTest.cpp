@@ -216,8 +216,9 @@ void writeStrip(const std::string& file, const std::string& symbol, const std::v
     for (std::size_t i = 0; i < frames.size(); ++i) {
         auto clip = rt::Library::createAs<rt::MovieClip>(symbol);
         pose(*clip, frames[i]);
-        clip->setX(double(i % kColumns) * pitch + pitch / 2 - 15 + clip->x());
-        clip->setY(double(i / kColumns) * pitch + pitch / 2 - 15 + clip->y());
+        const auto column = i % kColumns, row = i / kColumns;
+        clip->setX(double(column) * pitch + pitch / 2 - 15 + clip->x());
+        clip->setY(double(row) * pitch + pitch / 2 - 15 + clip->y());
         strip->addChild(clip);
     }
     constexpr double kScale = 2;

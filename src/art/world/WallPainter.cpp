@@ -403,7 +403,7 @@ void crystal(rt::Graphics& g, double x, double y, double h, double wdt, double l
     g.endFill();
 }
 
-void lavaSeam(rt::Graphics& g, const P::World& w, std::vector<rt::Point> pts) {
+void lavaSeam(rt::Graphics& g, const P::World& w, const std::vector<rt::Point>& pts) {
     g.lineStyle(3.4, w.accent, 0.3);
     Sketch::polyline(g, pts);
     g.lineStyle(1.6, w.accent, 1);
@@ -668,7 +668,7 @@ void pyramid(rt::Graphics& g, const P::World& w) {
     const rt::Point apex{15, TOP - 2}, bl{IN, BOTTOM - 2}, br{30 - IN, BOTTOM - 2}, l{3, 17},
         r{27, 17};
     const P::Rgb stone = P::lighter(w.wall, 0.08);
-    auto face = [&](std::vector<rt::Point> pts, P::Rgb c) {
+    auto face = [&](const std::vector<rt::Point>& pts, P::Rgb c) {
         g.lineStyle(1.4, P::outlineFor(w.wallDetail), 1);
         g.beginFill(c);
         Sketch::polygon(g, pts);

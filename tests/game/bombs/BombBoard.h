@@ -22,7 +22,7 @@ namespace bombtest {
 class TestGun : public tonvex::AbstractWeapon {
     class Play : public tonvex::AbstractCommand {
     public:
-        explicit Play(std::shared_ptr<TestGun> gun) : gun_(gun) {}
+        explicit Play(const std::shared_ptr<TestGun>& gun) : gun_(gun) {}
         std::string name() const override { return "TestGunPlay"; }
         void execute() override {
             auto gun = gun_.lock();
@@ -68,7 +68,8 @@ protected:
         tonvex::ItemRegistry::registerAll();
         rt::ClassRegistry::registerClass<std::shared_ptr<tonvex::Game>, int, int>(
             TestGun::NAME,
-            [](std::shared_ptr<tonvex::Game> g, int x, int y) -> std::shared_ptr<rt::Object> {
+            [](const std::shared_ptr<tonvex::Game>& g, int x,
+               int y) -> std::shared_ptr<rt::Object> {
                 return tonvex::AbstractItem::make<TestGun>(g, x, y);
             });
         if (!rt::Library::has("showTimes")) {

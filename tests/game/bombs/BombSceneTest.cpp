@@ -78,9 +78,10 @@ protected:
         const int across = 3;
         const int rows = int(shots.size() + across - 1) / across;
         auto sheet = std::make_shared<rt::BitmapData>(w * across, h * rows, false, 0xFF000000);
-        for (std::size_t i = 0; i < shots.size(); ++i)
-            sheet->copyPixels(*shots[i], shots[i]->rect(),
-                              {double(i % across) * w, double(i / across) * h});
+        for (std::size_t i = 0; i < shots.size(); ++i) {
+            const std::size_t column = i % across, row = i / across;
+            sheet->copyPixels(*shots[i], shots[i]->rect(), {double(column) * w, double(row) * h});
+        }
         const auto png = sheet->encodePNG();
         std::ofstream(outputPath(file), std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));

@@ -16,17 +16,14 @@ namespace boardtest {
 // An item kind for tests: it lies on the cell it is made for, as every item does.
 class CellItem : public tonvex::AbstractItem {
 public:
-    CellItem(const std::shared_ptr<tonvex::Game>& game, int x, int y)
-        : AbstractItem(game), x_(x), y_(y) {}
+    CellItem(const std::shared_ptr<tonvex::Game>& game, int /*x*/, int /*y*/)
+        : AbstractItem(game) {}
     static std::shared_ptr<rt::Object> make(const std::shared_ptr<tonvex::Game>& game, int x,
                                             int y) {
         auto item = std::make_shared<CellItem>(game, x, y);
         game->map->addItem(std::static_pointer_cast<tonvex::AbstractItem>(item), x, y);
         return item;
     }
-
-private:
-    int x_, y_;
 };
 
 // A real robot that only stands where it is put: made without a player and never started, so

@@ -35,7 +35,8 @@ public:
 class StandInItem : public tonvex::AbstractItem {
 public:
     using AbstractItem::AbstractItem;
-    static std::shared_ptr<rt::Object> make(std::shared_ptr<tonvex::Game> game, int x, int y) {
+    static std::shared_ptr<rt::Object> make(const std::shared_ptr<tonvex::Game>& game, int x,
+                                            int y) {
         auto item = std::make_shared<StandInItem>(game);
         game->map->addItem(std::static_pointer_cast<tonvex::AbstractItem>(item), x, y);
         return item;

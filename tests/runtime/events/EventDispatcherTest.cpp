@@ -110,8 +110,10 @@ TEST(EventDispatcher, DelegateToDestroyedObjectIsSkipped) {
 }
 
 // GCC 12 reports a false maybe-uninitialized on the optional's reused storage.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 TEST(EventDispatcher, NewObjectAtADeadOnesAddressIsANewListener) {
     // The same storage reused: the dead object's leftover entry must not refuse the new one.
     EventDispatcher source;
@@ -124,7 +126,9 @@ TEST(EventDispatcher, NewObjectAtADeadOnesAddressIsANewListener) {
     source.dispatchEvent("x");
     EXPECT_EQ(slot->calls, (std::vector<std::string>{"a:x"}));
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 struct Owner : EventDispatcher {
     std::shared_ptr<Owner>* slot = nullptr;

@@ -37,7 +37,7 @@ protected:
             [](const std::string&) { return TestHttpServer::response(200, "ok"); });
         rt::CurlTransport transport;
         bool done = false;
-        transport.get(server.url("/"), {}, [&](rt::HttpResult) { done = true; });
+        transport.get(server.url("/"), {}, [&](const rt::HttpResult&) { done = true; });
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done && std::chrono::steady_clock::now() < end) {
             rt::MainLoop::instance().runPosted();

@@ -17,7 +17,7 @@ unsigned EffectManager::push(const std::shared_ptr<AbstractEffect>& effect) {
 std::shared_ptr<AbstractEffect> EffectManager::findPartner(const rt::DisplayObject* mc,
                                                            bool merge) {
     for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(effects_.size()) - 1; i >= 0; --i) {
-        const auto effect = effects_[static_cast<std::size_t>(i)];
+        auto effect = effects_[static_cast<std::size_t>(i)];
         if (effect->mc().get() != mc) continue;
         if (merge && effect->isMerge()) return effect;
         remove(effect.get());

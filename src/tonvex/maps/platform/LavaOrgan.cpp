@@ -1,5 +1,7 @@
 #include "tonvex/maps/platform/LavaOrgan.h"
 
+#include <cmath>
+
 #include "runtime/display/MovieClip.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/gameengine/Game.h"
@@ -45,7 +47,7 @@ void LavaOrgan::lavaEngine() {
     ++count_;
     auto board = map();
     if (board && count_ % TonvexConst::FRAME_RATE == 0)
-        board->setNodeCost(x_, y_, count_ / TonvexConst::FRAME_RATE);
+        board->setNodeCost(x_, y_, std::floor(double(count_) / TonvexConst::FRAME_RATE));
     if (count_ < delay_ || !picture_) return;
     picture_->gotoAndStop(picture_->currentFrame() + 1);
     const int frame = picture_->currentFrame();
