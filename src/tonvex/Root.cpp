@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/system/ClassRegistry.h"
 #include "tonvex/Main.h"
+#include "tonvex/gameengine/Game.h"
 #include "tonvex/ui/UILoading.h"
 
 namespace tonvex {
@@ -53,6 +54,7 @@ void Root::registerClasses() {
         LOADING_CLASS_NAME, [](const std::shared_ptr<rt::Sprite>& mainMc) {
             return std::static_pointer_cast<rt::Object>(std::make_shared<UILoading>(mainMc));
         });
+    Game::registerClass();
 }
 
 void Root::script0() {

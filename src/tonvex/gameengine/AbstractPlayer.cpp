@@ -9,6 +9,7 @@
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
+#include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 
 namespace tonvex {
@@ -42,8 +43,43 @@ bool AbstractPlayer::inMode(const char* mode) const {
     return run && run->gameMode == mode;
 }
 
+void AbstractPlayer::life(int v) {
+    life_ = v;
+    lifeData(v);
+}
+
+void AbstractPlayer::lifeData(int v) {
+    if (auto run = game(); run && run->interFace()) run->interFace()->lifeData(uiId_, v);
+}
+
+void AbstractPlayer::bombData(int v) {
+    if (auto run = game(); run && run->interFace()) run->interFace()->bombData(uiId_, v);
+}
+
+void AbstractPlayer::powerData(int v) {
+    if (auto run = game(); run && run->interFace()) run->interFace()->powerData(uiId_, v);
+}
+
+void AbstractPlayer::speedData(double velocity) {
+    if (auto run = game(); run && run->interFace()) run->interFace()->speedData(uiId_, velocity);
+}
+
 void AbstractPlayer::scoreData(int v) {
+    auto run = game();
+    const auto& panel = run ? run->interFace() : nullptr;
+    if (panel) panel->scoreData(uiId_, v);
     levelPoint_ = v;
+    if (!run || run->gameMode == GameModeConst::ARCADE_MODE) return;
+    if (panel && run->gameEngine) {
+        const auto flash = panel->setTextCol(uiId_);
+        if (v >= run->textColNum) {
+            if (!run->gameEngine->hasTweenEngine(flash)) run->gameEngine->addTweenHandler(flash);
+        } else if (run->gameEngine->hasTweenEngine(flash)) {
+            run->gameEngine->removeTweenHandler(flash);
+            panel->defaultTextCol(uiId_);
+        }
+    }
+    run->judgeGameWin(*this);
 }
 
 void AbstractPlayer::killNum(int v) {
@@ -84,6 +120,16 @@ void AbstractPlayer::reStartRobot() {
 void AbstractPlayer::createRobot() {
     robot_ = makeRobot();
     placeOnStart();
+    updateUI();
+}
+
+void AbstractPlayer::updateUI() {
+    if (!robot_) return;
+    powerData(robot_->bombPow());
+    bombData(robot_->allowBomb());
+    if (robot_->model) speedData(robot_->model->robotVelocity);
+    lifeData(life_);
+    scoreData(inMode(GameModeConst::ARCADE_MODE) ? 0 : levelPoint_);
 }
 
 void AbstractPlayer::placeOnStart() {

@@ -32,7 +32,14 @@ public:
     // Lives, set once at creation without a display.
     void initLife(int v) { life_ = v; }
     int life() const { return life_; }
-    void life(int v) { life_ = v; }
+    // Stores and shows the lives in the player's slot.
+    void life(int v);
+
+    // Shown in the player's slot of the status panel, not stored.
+    void lifeData(int v);
+    void bombData(int v);
+    void powerData(int v);
+    void speedData(double velocity);
 
     int scoreData() const { return levelPoint_; }
     void scoreData(int v);
@@ -82,6 +89,8 @@ protected:
     virtual std::shared_ptr<AbstractRobot> makeRobot() = 0;
     void createRobot();
     void placeOnStart();
+    // The robot's powers, speed and lives into the slot; the count to the mode's start value.
+    void updateUI();
     bool inMode(const char* mode) const;
 
     std::weak_ptr<Game> game_;

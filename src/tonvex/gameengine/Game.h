@@ -1,18 +1,24 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/display/Sprite.h"
+#include "runtime/system/MainLoop.h"
 #include "runtime/system/Object.h"
 #include "tonvex/AbstractObject.h"
 #include "tonvex/gameengine/GameEngine.h"
+#include "tonvex/gameengine/IGameCartoon.h"
+#include "tonvex/gameengine/IGameInterFace.h"
+#include "tonvex/gameengine/IGameRun.h"
 #include "tonvex/maps/Map.h"
 
 namespace rt {
+class Event;
 class Stage;
-}
+}  // namespace rt
 
 namespace tonvex {
 
@@ -22,15 +28,31 @@ class AbstractRobot;
 class AIPlayer;
 class IGameMode;
 class MapMaster;
+class AbstractUI;
 class PersonPlayer;
+class SoundManger;
 class UIManager;
 
 // One game run: from the start of the first level to the return to the menus. The board, the
 // robots, the bombs and the items reach each other through its public fields.
-class Game : public rt::Object {
+//
+// A level goes: building (rows laid by the map builder), ready (start 10 ms after the last
+// row), playing, paused, decided (gameOver, scheduler disposed, end animation), taken down
+// (overInit). gameReInit builds the next or the same level in the same run; dispose ends it.
+class Game : public rt::Object, public IGameRun {
 public:
+    // (UI container, sound manager); dispatches "resume" and "main_menu" on itself.
+    static constexpr const char* PAUSE_HELP = "korvan.tonvex4.gameengine.PauseHelp";
+
+    // A bare run for tests of the board and the robots: no owner, no level.
     Game();
     ~Game() override;
+
+    // The run of the screen manager `owner`, set up from the next-game settings: its first
+    // level is building when this returns.
+    static std::shared_ptr<Game> make(const std::shared_ptr<UIManager>& owner);
+    // Registers make() as the screen manager's game-run class.
+    static void registerClass();
 
     std::weak_ptr<UIManager> uiManager;
     std::string gameMode;
@@ -70,6 +92,8 @@ public:
     rt::SpritePtr bgContainer;
     rt::SpritePtr floorContainer;
     bool gameOver = false;
+    // The start or end animation that is running.
+    std::shared_ptr<IGameCartoon> endCartoon;
     // The current level's layout is built.
     bool mapLoaded = false;
 
@@ -98,11 +122,70 @@ public:
     // Called by the map builder when the last row stands.
     virtual void mapLoadComplete();
 
+    std::shared_ptr<SoundManger> soundManager() const;
+    // The level's status panel; null between levels or in a build without one.
+    const std::shared_ptr<IGameInterFace>& interFace() const { return interFace_; }
+    const std::shared_ptr<AbstractUI>& pauseScreen() const { return pauseHelp_; }
+    bool playStarted() const { return playStarted_; }
+
+    // A player's count changed: at the win target a human wins the level, a computer loses it.
+    void judgeGameWin(const AbstractPlayer& player);
+    // The level is decided: scheduler stopped and disposed, robots stopped 10 ms later.
+    void stopPause();
+    // Takes the level down: robots, scheduler, displays, listeners.
+    void overInit();
+    void overDisplay();
+    void gameReInit() override;
+    void dispose() override;
+    void gamePause();
+    void gameResume();
+    // The score code to the screen manager's one- or two-player result screen.
+    void reportScore(int code);
+    // Plays an end animation by symbol name and calls `handler` when it has ended; without an
+    // animation class the handler runs on the main loop right after the current event.
+    void playEndCartoon(const std::string& symbol, IGameCartoon::EndHandler handler);
+    // One step of the level clock (a tween-list handler).
+    void countTime();
+
     // Item classes a computer player may go for, by difficulty.
     static const std::vector<std::string>& aiItemClasses(const std::string& difficulty);
 
 private:
+    void dataInit();
+    void dataReInit();
+    void displayInit();
+    void buildInterFace();
+    void initEvent();
+    void delEvent();
+    void firstMapLoadOver();
+    void reMapLoadOver();
+    void robotInit();
+    void levelReady();
+    void gameStartHandler();
+    void stopRobots();
+    void openPause(bool inGame);
+    void closePause();
+    void mainMenu(rt::Event& event);
+    void onPause(rt::Event& event);
+    void onResume(rt::Event& event);
+    void onResumeNotInGame(rt::Event& event);
+    void gameDeactived(rt::Event& event);
+    void gameAeactived(rt::Event& event);
+    void focusBoard();
+    void cancelTimers();
+
     std::vector<rt::SpritePtr> rows_;
+    std::shared_ptr<IGameInterFace> interFace_;
+    std::shared_ptr<AbstractUI> pauseHelp_;
+    std::shared_ptr<rt::Sprite> uiContainer_;
+    bool laterLevel_ = false;
+    bool playStarted_ = false;
+    bool focusLost_ = false;
+    bool listening_ = false;
+    // The start and robot-stop delays, each under its own id so either can be cancelled.
+    rt::MainLoop::TimerId startTimer_ = 0;
+    rt::MainLoop::TimerId stopTimer_ = 0;
+    rt::MainLoop::TimerId cartoonTimer_ = 0;
 };
 
 using GamePtr = std::shared_ptr<Game>;

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "art/ArtSymbols.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/Event.h"
+#include "runtime/media/SoundLibrary.h"
+#include "runtime/system/ClassRegistry.h"
+#include "support/RegistryGuard.h"
+#include "support/StartupFixture.h"
+#include "tonvex/GameModel.h"
+#include "tonvex/gameengine/AIPlayer.h"
+#include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/PersonPlayer.h"
+#include "tonvex/gameengine/gamemode/AbstractGameMode.h"
+#include "tonvex/gameengine/robot/AbstractRobot.h"
+#include "tonvex/gameengine/robot/RobotView.h"
+#include "tonvex/ui/AbstractUI.h"
+#include "tonvex/ui/UIEventConst.h"
+#include "tonvex/ui/UIManager.h"
+#include "tonvex/utils/XmlManager.h"
+
+namespace {
+
+using namespace tonvex;
+using Sprite = std::shared_ptr<rt::Sprite>;
+using Sound = std::shared_ptr<SoundManger>;
+using RunPtr = std::shared_ptr<rt::Object>;
+
+std::vector<int> codes;
+
+class ResultStandIn : public AbstractUI {
+public:
+    using AbstractUI::AbstractUI;
+};
+
+// A whole run on the real screen manager, board and robots; result screens only note their code.
+class GameRun : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        guard_ = std::make_unique<testsupport::RegistryGuard>();
+        art::registerSymbols();
+        XmlManager(false).setGameData();
+        for (const char* track :
+             {"gameMusic_1", "gameMusic_2", "uiMusic", "levelComplete", "levelFailed"})
+            rt::SoundLibrary::registerPcm(track, std::vector<std::int16_t>(4410, 0), 1, 44100);
+        codes.clear();
+        for (const char* name : {UIManager::ONE_P_SCORE, UIManager::TWO_P_SCORE}) {
+            rt::ClassRegistry::registerClass<Sprite, int, RunPtr, Sound>(
+                name, [](Sprite c, int code, RunPtr, Sound) {
+                    codes.push_back(code);
+                    return std::static_pointer_cast<rt::Object>(AbstractUI::make<ResultStandIn>(c));
+                });
+        }
+        mainMc = std::make_shared<rt::Sprite>();
+        stage().addChild(mainMc);
+        manager = UIManager::make(runtime().stagePtr(), mainMc);
+        GameModel::stages("Cavern");
+        GameModel::difficulty("normal");
+        GameModel::playerCount(1);
+        GameModel::enemiesNum(3);
+        GameModel::levels(2);
+        GameModel::onePRobot(0);
+        GameModel::towPRobot(1);
+        GameModel::threePRobot(2);
+        GameModel::fourPRobot(3);
+    }
+    void TearDown() override {
+        if (game) game->dispose();
+        game.reset();
+        manager.reset();
+        guard_.reset();
+        StartupFixture::TearDown();
+    }
+    void start(const char* mode) {
+        GameModel::gameMode(mode);
+        game = Game::make(manager);
+        manager->game = game;
+    }
+    // Until the board is complete, then the 10 ms start.
+    void buildBoard() {
+        for (int i = 0; i < 200 && !game->mapLoaded; ++i) runtime().advanceTime(20);
+        ASSERT_TRUE(game->mapLoaded);
+    }
+    AbstractGameMode& mode() { return dynamic_cast<AbstractGameMode&>(*game->gameModeController); }
+
+    Sprite mainMc;
+    std::shared_ptr<UIManager> manager;
+    std::shared_ptr<Game> game;
+    std::unique_ptr<testsupport::RegistryGuard> guard_;
+};
+
+// One player against three: robots on the mode's start cells in slots 0 to 3; play starts
+// 10 ms after the last row, not before.
+TEST_F(GameRun, LevelSetUpAndStart) {
+    start("kill");
+    EXPECT_EQ(mainMc->getChildAt(0), game->gameMainContainer);
+    EXPECT_EQ(game->levelWinNum, 10);
+    EXPECT_EQ(game->textColNum, 8);
+    EXPECT_EQ(game->allAttactRobot, "AbstractRobot");
+    EXPECT_EQ(game->mapPropArr->size(), 100u);
+    buildBoard();
+    ASSERT_EQ(game->players.size(), 4u);
+    const CellPos cells[] = {{1, 1}, {15, 1}, {1, 13}, {15, 13}};
+    for (int i = 0; i < 4; ++i) {
+        const auto& player = game->players[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(player->robot());
+        EXPECT_EQ(player->uiId(), i);
+        EXPECT_EQ(player->robotPos().x, cells[i].x);
+        EXPECT_EQ(player->robotPos().y, cells[i].y);
+        EXPECT_EQ(player->robot()->view->xPos(), 30 * cells[i].x);
+    }
+    EXPECT_EQ(game->personalPlayers[0]->life(), 3);
+    EXPECT_EQ(game->aiPlayers[0]->life(), 1);
+    EXPECT_FALSE(game->playStarted());
+    runtime().advanceTime(11);
+    EXPECT_TRUE(game->playStarted());
+}
+
+// Each mode's decisions: the score code and the points the human gets.
+TEST_F(GameRun, ModeOutcomes) {
+    struct Case {
+        const char* mode;
+        const char* how;
+        int levels;
+        int code;
+        int points;  // the human's level points, normal difficulty
+    };
+    const Case cases[] = {
+        {"kill", "win", 2, 1, 2000 + 1800},
+        {"kill", "win", 1, 2, 2000 + 1800},
+        {"kill", "lose", 2, 3, 0},
+        {"collect", "timeOut", 2, 1, 2000 + 1800},
+        {"painting", "lose", 2, 3, 20},  // its start cell is painted
+        {"arcade", "timeOut", 2, 1, 2000 + 1800},
+        {"arcade", "lose", 2, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.how);
+        codes.clear();
+        GameModel::levels(c.levels);
+        start(c.mode);
+        buildBoard();
+        runtime().advanceTime(11);
+        auto human = game->personalPlayers[0];
+        const std::string how = c.how;
+        if (how == "win") mode().win();
+        if (how == "lose") mode().lose();
+        if (how == "timeOut") mode().timeOut();
+        // Outside arcade a second decision changes nothing (arcade's callers test it instead).
+        if (std::string(c.mode) != "arcade") mode().win();
+        runtime().advanceTime(20);
+        ASSERT_EQ(codes, std::vector<int>{c.code});
+        EXPECT_EQ(human->levelPoint(), c.points);
+        EXPECT_EQ(human->totalPoint(), c.points);
+        EXPECT_EQ(human->life(), how == "lose" ? 2 : 3);
+        EXPECT_FALSE(game->gameEngine);
+        game->dispose();
+        game.reset();
+    }
+}
+
+// Outside arcade a count at the target decides: a human's wins, a computer's loses; a player
+// without a robot counts 0 at time-up.
+TEST_F(GameRun, CountAtTargetDecides) {
+    start("collect");
+    buildBoard();
+    runtime().advanceTime(11);
+    game->aiPlayers[1]->deleteRobot();
+    game->aiPlayers[0]->scoreData(10);
+    runtime().advanceTime(20);
+    EXPECT_EQ(codes, std::vector<int>{3});
+}
+
+// A retried level: fresh robots for players with lives, level points cleared, totals kept.
+TEST_F(GameRun, RetryMakesFreshRobots) {
+    start("kill");
+    buildBoard();
+    runtime().advanceTime(11);
+    auto human = game->personalPlayers[0];
+    auto oldRobot = human->robot();
+    game->aiPlayers[2]->life(0);
+    human->totalPoint(500);
+    human->killNum(4);
+    mode().lose();
+    runtime().advanceTime(20);
+    ASSERT_EQ(codes, std::vector<int>{3});
+    EXPECT_FALSE(human->robot());
+    manager->gameReStart(true);
+    buildBoard();
+    ASSERT_TRUE(human->robot());
+    EXPECT_NE(human->robot(), oldRobot);
+    EXPECT_EQ(human->killNum(), 0);
+    EXPECT_EQ(human->totalPoint(), 500 + 200);
+    EXPECT_FALSE(game->aiPlayers[2]->robot());
+    EXPECT_TRUE(game->aiPlayers[0]->robot());
+    runtime().advanceTime(11);
+    EXPECT_TRUE(game->playStarted());
+}
+
+// Disposing mid-build or in play leaves no listener, timer or board behind.
+TEST_F(GameRun, DisposeLeavesNothing) {
+    for (bool inPlay : {false, true}) {
+        SCOPED_TRACE(inPlay);
+        start("arcade");
+        if (inPlay) buildBoard();
+        game->dispose();
+        EXPECT_FALSE(stage().hasEventListener(rt::Event::DEACTIVATE));
+        EXPECT_FALSE(manager->uiContainer()->hasEventListener(UIEventConst::PAUSE));
+        EXPECT_EQ(game->gameMainContainer->parent(), nullptr);
+        EXPECT_EQ(game->gameMainContainer->numChildren(), 0);
+        EXPECT_TRUE(game->robots.empty());
+        EXPECT_FALSE(game->gameEngine);
+        std::weak_ptr<Game> weak = game;
+        game.reset();
+        manager->game.reset();
+        EXPECT_TRUE(weak.expired());
+        runtime().advanceTime(3000);  // pending build and start timers do nothing
+    }
+}
+
+// A focus loss while building pauses play at its start; the pause stops the scheduler.
+TEST_F(GameRun, FocusLossWhileBuildingPausesAtStart) {
+    start("kill");
+    runtime().deactivate();
+    buildBoard();
+    runtime().advanceTime(11);
+    EXPECT_TRUE(game->playStarted());
+    EXPECT_FALSE(game->gameMainContainer->visible());
+}
+
+}  // namespace
