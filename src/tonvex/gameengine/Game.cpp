@@ -381,16 +381,9 @@ void Game::dataReInit() {
 }
 
 void Game::dispose() {
+    // Also takes down a level still building or in play (the main menu, a closed program).
     cancelTimers();
-    if (gameEngine) {
-        gameEngine->pauseGame(true);
-        gameEngine->dispose();
-    }
-    const auto all = players;
-    for (const auto& player : all) player->deleteRobot();
-    gameEngine.reset();
-    overDisplay();
-    delEvent();
+    overInit();
     if (gameModeController) gameModeController->dispose();
     gameModeController.reset();
     deadRobotPlayer.reset();
