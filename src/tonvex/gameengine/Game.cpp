@@ -549,6 +549,8 @@ void Game::gameAeactived(rt::Event&) {
 }
 
 void Game::mainMenu(rt::Event&) {
+    // The screen manager drops the run while handling "main_menu" below.
+    auto self = sharedFrom(this);
     closePause();
     if (auto sound = soundManager()) sound->nullGameMusic();
     overInit();

@@ -18,6 +18,7 @@
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/ui/AbstractUI.h"
+#include "tonvex/ui/GameStart.h"
 #include "tonvex/ui/UIEventConst.h"
 #include "tonvex/ui/UIManager.h"
 #include "tonvex/utils/XmlManager.h"
@@ -50,7 +51,7 @@ protected:
         codes.clear();
         for (const char* name : {UIManager::ONE_P_SCORE, UIManager::TWO_P_SCORE}) {
             rt::ClassRegistry::registerClass<Sprite, int, RunPtr, Sound>(
-                name, [](Sprite c, int code, RunPtr, Sound) {
+                name, [](const Sprite& c, int code, const RunPtr&, const Sound&) {
                     codes.push_back(code);
                     return std::static_pointer_cast<rt::Object>(AbstractUI::make<ResultStandIn>(c));
                 });
@@ -220,6 +221,46 @@ TEST_F(GameRun, DisposeLeavesNothing) {
         EXPECT_TRUE(weak.expired());
         runtime().advanceTime(3000);  // pending build and start timers do nothing
     }
+}
+
+// Pause by the panel's request and by focus loss, resume, and the way back to the main menu,
+// which drops the run while its own handler runs.
+TEST_F(GameRun, PauseResumeAndMainMenu) {
+    rt::ClassRegistry::registerClass<Sprite, Sound>(
+        Game::PAUSE_HELP, [](const Sprite& c, const Sound&) {
+            return std::static_pointer_cast<rt::Object>(AbstractUI::make<ResultStandIn>(c));
+        });
+    start("arcade");
+    buildBoard();
+    runtime().advanceTime(11);
+    ASSERT_FALSE(game->gameEngine->pauseGame());
+
+    manager->uiContainer()->dispatchEvent(UIEventConst::PAUSE);
+    auto screen = game->pauseScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(game->gameEngine->pauseGame());
+    EXPECT_FALSE(game->gameMainContainer->visible());
+    manager->uiContainer()->dispatchEvent(UIEventConst::PAUSE);
+    EXPECT_EQ(game->pauseScreen(), screen);  // a second request changes nothing
+
+    screen->dispatchEvent(UIEventConst::RESUME);
+    EXPECT_FALSE(game->pauseScreen());
+    EXPECT_TRUE(screen->released());
+    EXPECT_FALSE(game->gameEngine->pauseGame());
+    EXPECT_TRUE(game->gameMainContainer->visible());
+
+    runtime().deactivate();
+    screen = game->pauseScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(game->gameEngine->pauseGame());
+    std::weak_ptr<Game> weak = game;
+    game.reset();
+    screen->dispatchEvent(UIEventConst::MAINMENU);
+    EXPECT_FALSE(manager->game);
+    EXPECT_TRUE(weak.expired());
+    ASSERT_TRUE(manager->gameStartScreen());
+    EXPECT_EQ(manager->currentScreen().get(),
+              static_cast<AbstractUI*>(manager->gameStartScreen().get()));
 }
 
 // A focus loss while building pauses play at its start; the pause stops the scheduler.
