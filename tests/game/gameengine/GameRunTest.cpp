@@ -263,6 +263,33 @@ TEST_F(GameRun, PauseResumeAndMainMenu) {
               static_cast<AbstractUI*>(manager->gameStartScreen().get()));
 }
 
+// The clock counts changes of the wall clock's seconds, not calls; the 180th second ends the
+// level by time-up, which the humans win on equal counts with no time points.
+TEST_F(GameRun, ClockCountsWallSecondsToTimeUp) {
+    start("kill");
+    buildBoard();
+    runtime().advanceTime(11);
+    double wall = 1.7e12;
+    runtime().setWallClock(wall);
+    game->countTime();
+    const int counted = game->pastTime;
+    game->countTime();
+    EXPECT_EQ(game->pastTime, counted);
+    runtime().setWallClock(wall += 1000);
+    game->countTime();
+    EXPECT_EQ(game->pastTime, counted + 1);
+
+    game->pastTime = 179;
+    runtime().setWallClock(wall += 1000);
+    game->countTime();
+    EXPECT_EQ(game->pastTime, 180);
+    EXPECT_TRUE(game->gameOver);
+    runtime().advanceTime(20);
+    EXPECT_EQ(codes, std::vector<int>{1});
+    EXPECT_EQ(game->personalPlayers[0]->timePoint(), 0);
+    EXPECT_EQ(game->personalPlayers[0]->levelPoint(), 2000);
+}
+
 // A focus loss while building pauses play at its start; the pause stops the scheduler.
 TEST_F(GameRun, FocusLossWhileBuildingPausesAtStart) {
     start("kill");
