@@ -11,6 +11,7 @@
 #include "support/RegistryGuard.h"
 #include "support/StartupFixture.h"
 #include "tonvex/GameModel.h"
+#include "tonvex/commands/robot/RobotDeadCommand.h"
 #include "tonvex/gameengine/AIPlayer.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/PersonPlayer.h"
@@ -288,6 +289,58 @@ TEST_F(GameRun, ClockCountsWallSecondsToTimeUp) {
     EXPECT_EQ(codes, std::vector<int>{1});
     EXPECT_EQ(game->personalPlayers[0]->timePoint(), 0);
     EXPECT_EQ(game->personalPlayers[0]->levelPoint(), 2000);
+}
+
+// Arcade's last side standing, through the real knock-out and death sequence: the last computer
+// out wins, the last human out loses; the knocked-out player has no robot afterwards.
+TEST_F(GameRun, ArcadeLastSideStanding) {
+    GameModel::enemiesNum(1);
+    for (bool humanOut : {false, true}) {
+        SCOPED_TRACE(humanOut);
+        codes.clear();
+        start("arcade");
+        buildBoard();
+        runtime().advanceTime(11);
+        auto out = humanOut ? std::static_pointer_cast<AbstractPlayer>(game->personalPlayers[0])
+                            : std::static_pointer_cast<AbstractPlayer>(game->aiPlayers[0]);
+        std::make_shared<RobotDeadCommand>(out->robot())->execute();
+        for (int i = 0; i < 300 && codes.empty(); ++i) runtime().stepFrame();
+        ASSERT_EQ(codes, std::vector<int>{humanOut ? 3 : 1});
+        EXPECT_FALSE(out->robot());
+        EXPECT_EQ(game->personalPlayers[0]->life(), humanOut ? 2 : 3);
+        game->dispose();
+        game.reset();
+    }
+}
+
+// Two human players: both get keys and slots 0 and 1, the computer player slot 2, and every
+// code goes to the two-player result screen.
+TEST_F(GameRun, TwoPlayersUseTheTwoPlayerScreen) {
+    int twoPlayerScreens = 0;
+    rt::ClassRegistry::registerClass<Sprite, int, RunPtr, Sound>(
+        UIManager::TWO_P_SCORE,
+        [&twoPlayerScreens](const Sprite& c, int code, const RunPtr&, const Sound&) {
+            ++twoPlayerScreens;
+            codes.push_back(code);
+            return std::static_pointer_cast<rt::Object>(AbstractUI::make<ResultStandIn>(c));
+        });
+    GameModel::playerCount(2);
+    GameModel::enemiesNum(1);
+    start("kill");
+    buildBoard();
+    ASSERT_EQ(game->personalPlayers.size(), 2u);
+    ASSERT_EQ(game->aiPlayers.size(), 1u);
+    EXPECT_EQ(game->personalPlayers[1]->uiId(), 1);
+    EXPECT_EQ(game->aiPlayers[0]->uiId(), 2);
+    EXPECT_EQ(game->aiPlayers[0]->robotPos().x, 1);
+    EXPECT_EQ(game->aiPlayers[0]->robotPos().y, 13);
+    runtime().advanceTime(11);
+    game->personalPlayers[0]->life(1);
+    game->personalPlayers[1]->life(1);
+    mode().lose();
+    runtime().advanceTime(20);
+    EXPECT_EQ(codes, std::vector<int>{4});
+    EXPECT_EQ(twoPlayerScreens, 1);
 }
 
 // A focus loss while building pauses play at its start; the pause stops the scheduler.
