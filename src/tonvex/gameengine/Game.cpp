@@ -39,7 +39,7 @@ Game::~Game() {
 
 void Game::registerClass() {
     rt::ClassRegistry::registerClass<std::shared_ptr<UIManager>>(
-        UIManager::GAME, [](std::shared_ptr<UIManager> owner) {
+        UIManager::GAME, [](const std::shared_ptr<UIManager>& owner) {
             return std::static_pointer_cast<rt::Object>(make(owner));
         });
 }
