@@ -9,6 +9,7 @@
 #include "art/layouts/LayoutArt.h"
 #include "art/robots/RobotArt.h"
 #include "art/screens/CreditsArt.h"
+#include "art/screens/InGameArt.h"
 #include "art/screens/LoadingArt.h"
 #include "art/screens/MainMenuArt.h"
 #include "art/screens/PowerUpsArt.h"
@@ -40,6 +41,7 @@ void registerSymbols() {
     MainMenuArt::registerSymbols();
     CreditsArt::registerSymbols();
     PowerUpsArt::registerSymbols();
+    InGameArt::registerSymbols();
 }
 
 }  // namespace art

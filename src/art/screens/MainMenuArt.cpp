@@ -128,6 +128,18 @@ rt::ChildFactory episodeLink(int n) {
 
 }  // namespace
 
+rt::ChildFactory MainMenuArt::soundToggle() {
+    return toggle(speaker, waves);
+}
+
+rt::ChildFactory MainMenuArt::musicToggle() {
+    return toggle(note, nullptr);
+}
+
+rt::ChildFactory MainMenuArt::qualityToggle() {
+    return qualityCycle();
+}
+
 void MainMenuArt::registerSymbols() {
     auto t = std::make_shared<rt::Timeline>(1);
     int depth = 1;
@@ -146,9 +158,9 @@ void MainMenuArt::registerSymbols() {
     t->place(1, ScreenArt::at("howToPlay", ScreenArt::button("Controls"), depth++, bx, 248));
     t->place(1, ScreenArt::at("moregames", ScreenArt::button("More games", 200, 44, 0x7b5ea7),
                               depth++, bx, 304));
-    t->place(1, ScreenArt::at("sound", toggle(speaker, waves), depth++, 557, 192));
-    t->place(1, ScreenArt::at("music", toggle(note, nullptr), depth++, 613, 192));
-    t->place(1, ScreenArt::at("quality", qualityCycle(), depth++, 520, 252));
+    t->place(1, ScreenArt::at("sound", soundToggle(), depth++, 557, 192));
+    t->place(1, ScreenArt::at("music", musicToggle(), depth++, 613, 192));
+    t->place(1, ScreenArt::at("quality", qualityToggle(), depth++, 520, 252));
     for (int n = 1; n <= 3; ++n) {
         t->place(1, ScreenArt::at("link_tonvex_" + std::to_string(n), episodeLink(n), depth++,
                                   ScreenArt::MARGIN, 192 + (n - 1) * 56.0));

@@ -1,4 +1,5 @@
 #pragma once
+#include "runtime/display/ChildFactory.h"
 
 namespace art {
 
@@ -8,6 +9,10 @@ namespace art {
 class MainMenuArt {
 public:
     static void registerSymbols();
+    // The toggles, shared with the pause screen.
+    static rt::ChildFactory soundToggle();
+    static rt::ChildFactory musicToggle();
+    static rt::ChildFactory qualityToggle();
 };
 
 }  // namespace art

@@ -1,0 +1,130 @@
+#include "tonvex/ui/PauseHelp.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "runtime/events/MouseEvent.h"
+#include "tonvex/GameModel.h"
+#include "tonvex/TonvexConst.h"
+#include "tonvex/ui/SoundManger.h"
+#include "tonvex/ui/UIEventConst.h"
+#include "tonvex/ui/mySimpleButton.h"
+
+namespace tonvex {
+
+namespace {
+constexpr const char* kQualities[] = {"high", "medium", "low"};
+}  // namespace
+
+PauseHelp::PauseHelp(const Key& key, std::shared_ptr<rt::Sprite> root,
+                     std::shared_ptr<SoundManger> soundManager)
+    : AbstractUI(key, std::move(root)), soundManager_(std::move(soundManager)) {}
+
+PauseHelp::~PauseHelp() = default;
+
+std::shared_ptr<rt::MovieClip> PauseHelp::child(const char* name) const {
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName(name));
+    if (!clip) throw std::runtime_error(std::string("UI_pause lacks the clip ") + name);
+    return clip;
+}
+
+void PauseHelp::init() {
+    setMc("UI_pause");
+}
+
+void PauseHelp::initView() {
+    mainMenu_ = child("mainMenu");
+    resume_ = child("resume");
+    simpleButtons.push_back(mySimpleButton::make(mainMenu_));
+    simpleButtons.push_back(mySimpleButton::make(resume_));
+    sound_ = child("sound");
+    quality_ = child("quality");
+    music_ = child("music");
+    for (const auto& toggle : {sound_, quality_, music_}) {
+        toggle->gotoAndStop(1);
+        toggle->setButtonMode(true);
+        toggle->setMouseChildren(false);
+    }
+    if (!GameModel::quality()) GameModel::quality(std::string("high"));
+}
+
+void PauseHelp::initListener() {
+    using rt::MouseEvent;
+    mainMenu_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onMainMenu);
+    resume_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onResume);
+    sound_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onSound);
+    music_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onMusic);
+    quality_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onQuality);
+    stage_ = TonvexConst::STAGE;
+    if (auto stage = stage_.lock())
+        stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &PauseHelp::onKey);
+}
+
+void PauseHelp::delListener() {
+    using rt::MouseEvent;
+    mainMenu_->removeEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onMainMenu);
+    resume_->removeEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onResume);
+    sound_->removeEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onSound);
+    music_->removeEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onMusic);
+    quality_->removeEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onQuality);
+    if (auto stage = stage_.lock())
+        stage->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &PauseHelp::onKey);
+}
+
+void PauseHelp::initData() {
+    const std::string quality = GameModel::quality().value_or("high");
+    for (int i = 0; i < 3; ++i) {
+        if (quality == kQualities[i]) quality_->gotoAndStop(i + 1);
+    }
+    if (!soundManager_->soundSwitch()) sound_->gotoAndStop(2);
+    if (!soundManager_->musicSwitch()) music_->gotoAndStop(2);
+}
+
+void PauseHelp::resume() {
+    // The run may destroy the screen while it hears "resume"; destroy() is idempotent and the
+    // dispatch holds this screen, so the second destroy below is harmless.
+    auto keep = shared_from_this();
+    if (auto stage = TonvexConst::STAGE.lock()) stage->dispatchEvent("Show_Control");
+    dispatchEvent(UIEventConst::RESUME);
+    destroy();
+}
+
+void PauseHelp::onResume(rt::Event&) {
+    resume();
+}
+
+void PauseHelp::onKey(rt::Event& event) {
+    auto* key = dynamic_cast<rt::KeyboardEvent*>(&event);
+    if (key && key->keyCode() == SPACE && !released()) resume();
+}
+
+void PauseHelp::onMainMenu(rt::Event&) {
+    auto keep = shared_from_this();
+    dispatchEvent(UIEventConst::MAINMENU);
+    destroy();
+}
+
+void PauseHelp::onSound(rt::Event&) {
+    const bool on = sound_->currentFrame() != 1;
+    sound_->gotoAndStop(on ? 1 : 2);
+    soundManager_->soundSwitch(on);
+}
+
+void PauseHelp::onMusic(rt::Event&) {
+    const bool on = music_->currentFrame() != 1;
+    music_->gotoAndStop(on ? 1 : 2);
+    soundManager_->musicSwitch(on);
+}
+
+void PauseHelp::onQuality(rt::Event&) {
+    const int frame = quality_->currentFrame() % 3 + 1;
+    quality_->gotoAndStop(frame);
+    const std::string quality = kQualities[frame - 1];
+    if (auto stage = TonvexConst::STAGE.lock()) stage->setQuality(quality);
+    GameModel::quality(quality);
+}
+
+}  // namespace tonvex
