@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "art/robots/RobotPainter.h"
 #include "art/screens/MainMenuArt.h"
 #include "art/screens/ScreenArt.h"
 #include "art/style/Style.h"
@@ -28,7 +29,9 @@ constexpr double PORTRAIT_X = 24, PORTRAIT_DY = -3;
 // The board as the run lays it out on the stage.
 constexpr double BOARD_X = 160.2, BOARD_Y = 12.67, BOARD_W = 17 * 32, BOARD_H = 15 * 32;
 
-const Palette::Rgb ROBOT_TINT[6] = {0xe63946, 0x3a86ff, 0x2ec4b6, 0xffb703, 0x9b5de5, 0xf15bb5};
+Palette::Rgb tint(int n) {
+    return static_cast<Palette::Rgb>(RobotPainter::colour(n));
+}
 
 rt::ChildFactory stopped(std::shared_ptr<rt::Timeline> t) {
     return rt::ChildFactory(rt::ChildFactory::Fn([t] {
@@ -135,7 +138,7 @@ rt::ChildFactory faceClip() {
         t->place(f, ScreenArt::at("icon", ScreenArt::drawing(draw), 1, 0, 0, 1.15));
     };
     icon(1, skull);
-    for (int n = 0; n < 6; ++n) icon(n + 2, [n](rt::Graphics& g) { paint(g, ROBOT_TINT[n]); });
+    for (int n = 0; n < 6; ++n) icon(n + 2, [n](rt::Graphics& g) { paint(g, tint(n)); });
     icon(8, [](rt::Graphics& g) { star(g, 9, 9.5, 8.5, 0xffd166); });
     icon(9, coin);
     return stopped(t);
@@ -149,7 +152,7 @@ rt::ChildFactory infoPanel(int n) {
     t->place(1, ScreenArt::at("bg", ScreenArt::drawing([n](rt::Graphics& g) {
                                   Style::block(g, 0, 0, CARD_W, CARD_H, 9, CARD);
                                   Style::block(g, 40, 6, CARD_W - 46, 28, 7,
-                                               Palette::mix(ROBOT_TINT[n], 0xffffff, 0.55));
+                                               Palette::mix(tint(n), 0xffffff, 0.55));
                                   g.lineStyle(1, 0xd9c49a);
                                   g.moveTo(8, 41);
                                   g.lineTo(CARD_W - 8, 41);
@@ -196,7 +199,7 @@ rt::ChildFactory portrait(int n) {
         const bool out = f == 4;
         t->place(f, ScreenArt::at("face", ScreenArt::drawing([n, out](rt::Graphics& g) {
                                       Style::ball(g, 20, 20, 21, out ? 0x9a9a9a : 0xffffff);
-                                      head(g, ROBOT_TINT[n], out);
+                                      head(g, tint(n), out);
                                       if (out) {
                                           Style::stroke(g, {{8, 8}, {32, 32}}, 3.5, 0xd62828);
                                           Style::stroke(g, {{32, 8}, {8, 32}}, 3.5, 0xd62828);
@@ -255,13 +258,13 @@ void gameFrame(rt::Graphics& g) {
 
 rt::ChildFactory levelPlate() {
     return ScreenArt::drawing([](rt::Graphics& g) {
-        Style::block(g, 0, 0, 128, 92, 10, CARD);
-        Style::block(g, 8, 40, 112, 44, 8, 0x1d2b3a);
+        Style::block(g, 0, 0, 128, 72, 10, CARD);
+        Style::block(g, 8, 30, 112, 36, 8, 0x1d2b3a);
         // An alarm clock beside the time.
-        Style::ball(g, 28, 62, 14, 0xf1f1f1);
-        Style::ring(g, 28, 62, 14, 2.5, 0xe63946);
-        Style::stroke(g, {{28, 62}, {28, 53}}, 2, Palette::OUTLINE);
-        Style::stroke(g, {{28, 62}, {34, 65}}, 2, Palette::OUTLINE);
+        Style::ball(g, 26, 48, 12, 0xf1f1f1);
+        Style::ring(g, 26, 48, 12, 2.5, 0xe63946);
+        Style::stroke(g, {{26, 48}, {26, 40}}, 2, Palette::OUTLINE);
+        Style::stroke(g, {{26, 48}, {31, 51}}, 2, Palette::OUTLINE);
     });
 }
 
@@ -285,16 +288,16 @@ void registerInterface() {
         t->place(1, ScreenArt::at("robotUI" + std::to_string(n), portrait(n), depth++,
                                   PORTRAIT_X - 12, y - 8));
     }
-    t->place(1, ScreenArt::at("plate", levelPlate(), depth++, 16, 398));
-    t->place(1, ScreenArt::at("levelWord", count("Level", 48), depth++, 26, 408));
-    t->place(1, ScreenArt::at("currentLevel", count("1", 22), depth++, 74, 408));
-    t->place(1, ScreenArt::at("slash", count("/", 10), depth++, 94, 408));
-    t->place(1, ScreenArt::at("totalLevel", count("5", 22), depth++, 104, 408));
+    t->place(1, ScreenArt::at("plate", levelPlate(), depth++, 16, 392));
+    t->place(1, ScreenArt::at("levelWord", count("Level", 48), depth++, 26, 398));
+    t->place(1, ScreenArt::at("currentLevel", count("1", 22), depth++, 74, 398));
+    t->place(1, ScreenArt::at("slash", count("/", 10), depth++, 94, 398));
+    t->place(1, ScreenArt::at("totalLevel", count("5", 22), depth++, 104, 398));
     t->place(
         1, ScreenArt::at(
-               "time", ScreenArt::text("180", 24, 0xffffff, 64, true, rt::TextFormatAlign::Center),
-               depth++, 56, 445));
-    t->place(1, ScreenArt::at("pause", pauseButton(), depth++, 25, 466));
+               "time", ScreenArt::text("180", 22, 0xffffff, 64, true, rt::TextFormatAlign::Center),
+               depth++, 52, 427));
+    t->place(1, ScreenArt::at("pause", pauseButton(), depth++, 25, 470));
     rt::Library::registerSymbol("UI_interface", [t] { return std::make_shared<rt::MovieClip>(t); });
 }
 
@@ -339,11 +342,11 @@ void registerCartoon(const std::string& name, const std::string& caption, Palett
                                       g.drawRect(0, 0, ScreenArt::WIDTH, ScreenArt::HEIGHT);
                                       g.endFill();
                                       g.beginFill(band, 0.9 * fade);
-                                      g.drawRect(0, 170, ScreenArt::WIDTH, 170);
+                                      g.drawRect(0, 150, ScreenArt::WIDTH, 210);
                                       g.endFill();
                                       g.beginFill(0xffffff, 0.5 * fade);
-                                      g.drawRect(0, 166, ScreenArt::WIDTH, 4);
-                                      g.drawRect(0, 340, ScreenArt::WIDTH, 4);
+                                      g.drawRect(0, 146, ScreenArt::WIDTH, 4);
+                                      g.drawRect(0, 360, ScreenArt::WIDTH, 4);
                                       g.endFill();
                                   }),
                                   1, 0, 0));
@@ -353,7 +356,7 @@ void registerCartoon(const std::string& name, const std::string& caption, Palett
                                }),
                                2, 0, 0));
         t->place(f,
-                 ScreenArt::at("caption", ScreenArt::title(caption, 64), 3, 0, -90 + bounce * 300));
+                 ScreenArt::at("caption", ScreenArt::title(caption, 64), 3, 0, -80 + bounce * 352));
     }
     rt::Library::registerSymbol(name, [t] { return std::make_shared<rt::MovieClip>(t); });
 }
@@ -367,7 +370,7 @@ void winPicture(rt::Graphics& g, int f, int) {
     const double s = pop(f, 8);
     if (s <= 0) return;
     // A trophy with stars flying out of it.
-    const double cx = 350, cy = 230;
+    const double cx = 350, cy = 214;
     for (int i = 0; i < 8; ++i) {
         const double a = i * std::numbers::pi / 4 + f * 0.05;
         const double r = 40 + std::min(f - 8, 30) * 3.2;
@@ -391,7 +394,7 @@ void losePicture(rt::Graphics& g, int f, int) {
     const double s = pop(f, 8);
     if (s <= 0) return;
     // A fizzled bomb under a rain cloud.
-    const double cx = 350, cy = 240;
+    const double cx = 350, cy = 222;
     ScreenArt::bomb(g, cx, cy, 30 * s, false);
     Style::stroke(g, {{cx + 14 * s, cy - 26 * s}, {cx + 24 * s, cy - 40 * s}}, 3, 0x555555);
     for (int i = 0; i < 3; ++i) {
@@ -399,7 +402,7 @@ void losePicture(rt::Graphics& g, int f, int) {
         Style::oval(g, cx + 26 * s + puff * 0.4, cy - 44 * s - puff, 5 + puff * 0.2,
                     4 + puff * 0.15, 0xb0b0b0);
     }
-    const double cloudX = 300, cloudY = 150;
+    const double cloudX = 300, cloudY = 128;
     for (int i = 0; i < 6; ++i) {
         const double drop = std::fmod(f * 4 + i * 13, 60);
         Style::stroke(g,
@@ -417,14 +420,14 @@ void timeUpPicture(rt::Graphics& g, int f, int) {
     if (s <= 0) return;
     // An alarm clock that shakes and rings.
     const double shake = std::sin(f * 1.9) * 6 * std::min(1.0, f / 10.0);
-    const double cx = 350 + shake, cy = 236;
+    const double cx = 350 + shake, cy = 222;
     Style::ball(g, cx - 26 * s, cy - 36 * s, 11 * s, 0xffc300);
     Style::ball(g, cx + 26 * s, cy - 36 * s, 11 * s, 0xffc300);
-    Style::ball(g, cx, cy, 40 * s, 0xf1f1f1);
-    Style::ring(g, cx, cy, 40 * s, 6 * s, 0xe63946);
+    Style::ball(g, cx, cy, 36 * s, 0xf1f1f1);
+    Style::ring(g, cx, cy, 36 * s, 6 * s, 0xe63946);
     for (int i = 0; i < 12; ++i) {
         const double a = i * std::numbers::pi / 6;
-        Style::ball(g, cx + 30 * s * std::cos(a), cy + 30 * s * std::sin(a), 1.8 * s,
+        Style::ball(g, cx + 27 * s * std::cos(a), cy + 27 * s * std::sin(a), 1.8 * s,
                     Palette::OUTLINE);
     }
     Style::stroke(g, {{cx, cy}, {cx, cy - 24 * s}}, 3.5, Palette::OUTLINE);
