@@ -33,17 +33,12 @@ Palette::Rgb tint(int n) {
     return static_cast<Palette::Rgb>(RobotPainter::colour(n));
 }
 
-rt::ChildFactory stopped(std::shared_ptr<rt::Timeline> t) {
+rt::ChildFactory stopped(const std::shared_ptr<rt::Timeline>& t) {
     return rt::ChildFactory(rt::ChildFactory::Fn([t] {
         auto clip = std::make_shared<rt::MovieClip>(t);
         clip->stop();
         return clip;
     }));
-}
-
-rt::ChildFactory playing(std::shared_ptr<rt::Timeline> t) {
-    return rt::ChildFactory(
-        rt::ChildFactory::Fn([t] { return std::make_shared<rt::MovieClip>(t); }));
 }
 
 rt::ChildFactory count(const std::string& text, double width = 34) {
@@ -134,7 +129,7 @@ void paint(rt::Graphics& g, Palette::Rgb tint) {
 // "faceMc": 1 knock-outs, 2 to 7 the painting colour of robot 0 to 5, 8 points, 9 coins.
 rt::ChildFactory faceClip() {
     auto t = std::make_shared<rt::Timeline>(9);
-    auto icon = [&](int f, std::function<void(rt::Graphics&)> draw) {
+    auto icon = [&](int f, const std::function<void(rt::Graphics&)>& draw) {
         t->place(f, ScreenArt::at("icon", ScreenArt::drawing(draw), 1, 0, 0, 1.15));
     };
     icon(1, skull);

@@ -9,7 +9,7 @@ GameBeginCartoon::GameBeginCartoon(Key, std::weak_ptr<Host> host, std::string sy
                                    std::function<void()> onEnd)
     : GameCartoon(std::move(host), std::move(symbolName), std::move(onEnd)) {}
 
-std::shared_ptr<GameBeginCartoon> GameBeginCartoon::make(std::weak_ptr<Host> host,
+std::shared_ptr<GameBeginCartoon> GameBeginCartoon::make(const std::weak_ptr<Host>& host,
                                                          const std::string& symbolName,
                                                          std::function<void()> onEnd) {
     auto cartoon = std::make_shared<GameBeginCartoon>(Key{}, host, symbolName, std::move(onEnd));

@@ -16,7 +16,7 @@ public:
     static constexpr double X = 300;
     static constexpr double Y = 220;
 
-    static std::shared_ptr<GameBeginCartoon> make(std::weak_ptr<Host> host,
+    static std::shared_ptr<GameBeginCartoon> make(const std::weak_ptr<Host>& host,
                                                   const std::string& symbolName,
                                                   std::function<void()> onEnd);
     GameBeginCartoon(Key, std::weak_ptr<Host> host, std::string symbolName,

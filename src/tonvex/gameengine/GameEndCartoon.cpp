@@ -6,7 +6,7 @@ GameEndCartoon::GameEndCartoon(Key, std::weak_ptr<Host> host, std::string symbol
                                std::function<void()> onEnd)
     : GameCartoon(std::move(host), std::move(symbolName), std::move(onEnd)) {}
 
-std::shared_ptr<GameEndCartoon> GameEndCartoon::make(std::weak_ptr<Host> host,
+std::shared_ptr<GameEndCartoon> GameEndCartoon::make(const std::weak_ptr<Host>& host,
                                                      const std::string& symbolName,
                                                      std::function<void()> onEnd) {
     auto cartoon = std::make_shared<GameEndCartoon>(Key{}, host, symbolName, std::move(onEnd));
