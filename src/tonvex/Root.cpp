@@ -10,6 +10,9 @@
 #include "runtime/system/ClassRegistry.h"
 #include "tonvex/Main.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/GameEndCartoon.h"
+#include "tonvex/ui/GameInterFace.h"
+#include "tonvex/ui/PauseHelp.h"
 #include "tonvex/ui/UILoading.h"
 
 namespace tonvex {
@@ -55,6 +58,9 @@ void Root::registerClasses() {
             return std::static_pointer_cast<rt::Object>(std::make_shared<UILoading>(mainMc));
         });
     Game::registerClass();
+    GameInterFace::registerClass();
+    PauseHelp::registerClass();
+    GameEndCartoon::registerClass();
 }
 
 void Root::script0() {

@@ -5,15 +5,15 @@
 
 namespace tonvex {
 
-GameBeginCartoon::GameBeginCartoon(Key, std::weak_ptr<Host> host, std::string symbolName,
+GameBeginCartoon::GameBeginCartoon(Key, std::shared_ptr<Host> host, std::string symbolName,
                                    std::function<void()> onEnd)
     : GameCartoon(std::move(host), std::move(symbolName), std::move(onEnd)) {}
 
-std::shared_ptr<GameBeginCartoon> GameBeginCartoon::make(const std::weak_ptr<Host>& host,
+std::shared_ptr<GameBeginCartoon> GameBeginCartoon::make(const std::shared_ptr<Host>& host,
                                                          const std::string& symbolName,
                                                          std::function<void()> onEnd) {
     auto cartoon = std::make_shared<GameBeginCartoon>(Key{}, host, symbolName, std::move(onEnd));
-    auto run = host.lock();
+    const auto& run = host;
     if (!run) return cartoon;
     run->endCartoon(cartoon);
     cartoon->start(X, Y);

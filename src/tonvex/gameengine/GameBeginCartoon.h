@@ -16,10 +16,10 @@ public:
     static constexpr double X = 300;
     static constexpr double Y = 220;
 
-    static std::shared_ptr<GameBeginCartoon> make(const std::weak_ptr<Host>& host,
+    static std::shared_ptr<GameBeginCartoon> make(const std::shared_ptr<Host>& host,
                                                   const std::string& symbolName,
                                                   std::function<void()> onEnd);
-    GameBeginCartoon(Key, std::weak_ptr<Host> host, std::string symbolName,
+    GameBeginCartoon(Key, std::shared_ptr<Host> host, std::string symbolName,
                      std::function<void()> onEnd);
 
 protected:

@@ -3,10 +3,40 @@
 #include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/Event.h"
+#include "tonvex/gameengine/Game.h"
+#include "tonvex/ui/UIManager.h"
 
 namespace tonvex {
 
-GameCartoon::GameCartoon(std::weak_ptr<Host> host, std::string symbolName,
+namespace {
+
+class RunHost : public GameCartoon::Host {
+public:
+    explicit RunHost(const std::shared_ptr<Game>& run) : run_(run) {}
+    rt::SpritePtr cartoonContainer() const override {
+        auto run = run_.lock();
+        auto manager = run ? run->uiManager.lock() : nullptr;
+        return manager ? manager->uiContainer() : nullptr;
+    }
+    std::shared_ptr<IGameCartoon> endCartoon() const override {
+        auto run = run_.lock();
+        return run ? run->endCartoon : nullptr;
+    }
+    void endCartoon(std::shared_ptr<IGameCartoon> cartoon) override {
+        if (auto run = run_.lock()) run->endCartoon = std::move(cartoon);
+    }
+
+private:
+    std::weak_ptr<Game> run_;
+};
+
+}  // namespace
+
+std::shared_ptr<GameCartoon::Host> GameCartoon::hostOf(const std::shared_ptr<Game>& run) {
+    return std::make_shared<RunHost>(run);
+}
+
+GameCartoon::GameCartoon(std::shared_ptr<Host> host, std::string symbolName,
                          std::function<void()> onEnd)
     : host_(std::move(host)), symbolName_(std::move(symbolName)), onEnd_(std::move(onEnd)) {}
 
@@ -15,7 +45,7 @@ GameCartoon::~GameCartoon() {
 }
 
 void GameCartoon::start(double x, double y) {
-    auto host = host_.lock();
+    const auto& host = host_;
     if (!host) return;
     clip_ = rt::Library::createAs<rt::MovieClip>(symbolName_);
     if (!clip_) throw std::runtime_error("animation \"" + symbolName_ + "\" is not a clip");
@@ -50,8 +80,8 @@ bool GameCartoon::finish() {
 }
 
 void GameCartoon::clearSlot() {
-    auto host = host_.lock();
-    if (host && host->endCartoon().get() == this) host->endCartoon(nullptr);
+    if (host_ && host_->endCartoon().get() == static_cast<IGameCartoon*>(this))
+        host_->endCartoon(nullptr);
 }
 
 void GameCartoon::onFrame(rt::Event&) {

@@ -1,18 +1,30 @@
 #include "tonvex/gameengine/GameEndCartoon.h"
 
+#include "runtime/system/ClassRegistry.h"
+#include "tonvex/gameengine/Game.h"
+
 namespace tonvex {
 
-GameEndCartoon::GameEndCartoon(Key, std::weak_ptr<Host> host, std::string symbolName,
+GameEndCartoon::GameEndCartoon(Key, std::shared_ptr<Host> host, std::string symbolName,
                                std::function<void()> onEnd)
     : GameCartoon(std::move(host), std::move(symbolName), std::move(onEnd)) {}
 
-std::shared_ptr<GameEndCartoon> GameEndCartoon::make(const std::weak_ptr<Host>& host,
+std::shared_ptr<GameEndCartoon> GameEndCartoon::make(const std::shared_ptr<Host>& host,
                                                      const std::string& symbolName,
                                                      std::function<void()> onEnd) {
     auto cartoon = std::make_shared<GameEndCartoon>(Key{}, host, symbolName, std::move(onEnd));
-    auto run = host.lock();
+    const auto& run = host;
     if (run && !run->endCartoon()) cartoon->start(0, 0);
     return cartoon;
+}
+
+void GameEndCartoon::registerClass() {
+    rt::ClassRegistry::registerClass<std::shared_ptr<Game>, std::string, EndHandler>(
+        GAME_END_CARTOON,
+        [](const std::shared_ptr<Game>& run, const std::string& symbol, EndHandler onEnd) {
+            return std::static_pointer_cast<rt::Object>(
+                make(hostOf(run), symbol, std::move(onEnd)));
+        });
 }
 
 void GameEndCartoon::ended() {

@@ -14,10 +14,12 @@ class GameEndCartoon : public GameCartoon {
 
 public:
     // The caller stores the result in the run's slot.
-    static std::shared_ptr<GameEndCartoon> make(const std::weak_ptr<Host>& host,
+    static std::shared_ptr<GameEndCartoon> make(const std::shared_ptr<Host>& host,
                                                 const std::string& symbolName,
                                                 std::function<void()> onEnd);
-    GameEndCartoon(Key, std::weak_ptr<Host> host, std::string symbolName,
+    // Registers the class under the run's end-animation name.
+    static void registerClass();
+    GameEndCartoon(Key, std::shared_ptr<Host> host, std::string symbolName,
                    std::function<void()> onEnd);
 
 protected:

@@ -8,6 +8,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/system/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 #include "tonvex/GameModel.h"
 #include "tonvex/Root.h"
@@ -244,6 +245,68 @@ void GameInterFace::pauseSet() {
 void GameInterFace::disablePauseButton() {
     if (pause_)
         pause_->removeEventListener(rt::MouseEvent::CLICK, this, &GameInterFace::onPauseClick);
+}
+
+void GameInterFace::registerClass() {
+    rt::ClassRegistry::registerClass<std::shared_ptr<rt::Sprite>, std::shared_ptr<Game>,
+                                     std::shared_ptr<SoundManger>>(
+        GAME_INTERFACE,
+        [](const std::shared_ptr<rt::Sprite>& root, const std::shared_ptr<Game>& run,
+           const std::shared_ptr<SoundManger>& sound) {
+            return std::static_pointer_cast<rt::Object>(
+                make<GameInterFace>(root, std::weak_ptr<Game>(run), sound));
+        });
+}
+
+namespace {
+bool inSlots(int slot) {
+    return slot >= 0 && slot < 4;
+}
+}  // namespace
+
+void GameInterFace::lifeData(int slot, int v) {
+    if (inSlots(slot)) lifeDataChange_[static_cast<std::size_t>(slot)](v);
+}
+
+void GameInterFace::bombData(int slot, int v) {
+    if (inSlots(slot)) bombDataChange_[static_cast<std::size_t>(slot)](v);
+}
+
+void GameInterFace::powerData(int slot, int v) {
+    if (inSlots(slot)) powerDataChange_[static_cast<std::size_t>(slot)](v);
+}
+
+int GameInterFace::speedLevel(double velocity) {
+    return static_cast<int>(std::lround((velocity - 1.5) / 0.3)) + 1;
+}
+
+void GameInterFace::speedData(int slot, double velocity) {
+    if (inSlots(slot)) speedDataChange_[static_cast<std::size_t>(slot)](speedLevel(velocity));
+}
+
+void GameInterFace::scoreData(int slot, int v) {
+    if (inSlots(slot)) scoreDataChange_[static_cast<std::size_t>(slot)](v);
+}
+
+GameEngine::Handler GameInterFace::setTextCol(int slot) {
+    return inSlots(slot) ? setTextCol_[static_cast<std::size_t>(slot)] : GameEngine::Handler{};
+}
+
+void GameInterFace::defaultTextCol(int slot) {
+    if (inSlots(slot)) defaultTextCol_[static_cast<std::size_t>(slot)]();
+}
+
+void GameInterFace::showOut(int slot) {
+    if (inSlots(slot) && slots_[static_cast<std::size_t>(slot)].portrait)
+        slots_[static_cast<std::size_t>(slot)].portrait->gotoAndStop(4);
+}
+
+void GameInterFace::timeCountDown() {
+    dispatchEvent(TIME_COUNT_DOWN);
+}
+
+void GameInterFace::overTimeCountDown() {
+    dispatchEvent(OVER_TIME_COUNT_DOWN);
 }
 
 int GameInterFace::raceCount(int n) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/system/Delegate.h"
+#include "tonvex/gameengine/IGameInterFace.h"
 #include "tonvex/ui/AbstractUI.h"
 
 namespace rt {
@@ -20,7 +21,7 @@ class SoundManger;
 // The in-game display of a level: level and time, one information card and portrait per robot
 // slot, the pause button and the frame around the board. The players write their counts through
 // the per-slot operation tables; the run writes level and time and sends the countdown events.
-class GameInterFace : public AbstractUI {
+class GameInterFace : public AbstractUI, public IGameInterFace {
 public:
     static constexpr std::uint32_t FLASH_RED = 0xFF0000;
     static constexpr std::uint32_t FLASH_WHITE = 0xFFFFFF;
@@ -45,8 +46,27 @@ public:
                   std::shared_ptr<SoundManger> soundManager);
     ~GameInterFace() override;
 
-    void currentLevel(int level);
-    void time(const std::string& text);
+    // Registers the class under the run's panel name.
+    static void registerClass();
+
+    void currentLevel(int level) override;
+    void time(const std::string& text) override;
+
+    // The run's and the players' side: the tables by slot; a slot outside 0 to 3 is ignored.
+    void lifeData(int slot, int v) override;
+    void bombData(int slot, int v) override;
+    void powerData(int slot, int v) override;
+    // Shows the speed level of a velocity: 2 at the start speed, one more per 0.3.
+    void speedData(int slot, double velocity) override;
+    void scoreData(int slot, int v) override;
+    GameEngine::Handler setTextCol(int slot) override;
+    void defaultTextCol(int slot) override;
+    void showOut(int slot) override;
+    void timeCountDown() override;
+    void overTimeCountDown() override;
+    void destroy() override { AbstractUI::destroy(); }
+
+    static int speedLevel(double velocity);
 
     const std::array<IntOp, 4>& bombDataChange() const { return bombDataChange_; }
     const std::array<IntOp, 4>& lifeDataChange() const { return lifeDataChange_; }
@@ -65,9 +85,9 @@ public:
     std::shared_ptr<rt::MovieClip> pauseButton() const { return pause_; }
 
     // Race mode: the pause button answers clicks once the start lights end.
-    void pauseSet();
+    void pauseSet() override;
     // The level is decided: the button stops answering clicks.
-    void disablePauseButton();
+    void disablePauseButton() override;
 
     // The race count shown for a number of passed check points.
     static int raceCount(int n);

@@ -7,8 +7,10 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
+#include "runtime/system/ClassRegistry.h"
 #include "tonvex/GameModel.h"
 #include "tonvex/TonvexConst.h"
+#include "tonvex/gameengine/Game.h"
 #include "tonvex/ui/SoundManger.h"
 #include "tonvex/ui/UIEventConst.h"
 #include "tonvex/ui/mySimpleButton.h"
@@ -24,6 +26,14 @@ PauseHelp::PauseHelp(const Key& key, std::shared_ptr<rt::Sprite> root,
     : AbstractUI(key, std::move(root)), soundManager_(std::move(soundManager)) {}
 
 PauseHelp::~PauseHelp() = default;
+
+void PauseHelp::registerClass() {
+    rt::ClassRegistry::registerClass<std::shared_ptr<rt::Sprite>, std::shared_ptr<SoundManger>>(
+        Game::PAUSE_HELP,
+        [](const std::shared_ptr<rt::Sprite>& root, const std::shared_ptr<SoundManger>& sound) {
+            return std::static_pointer_cast<rt::Object>(make<PauseHelp>(root, sound));
+        });
+}
 
 std::shared_ptr<rt::MovieClip> PauseHelp::child(const char* name) const {
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName(name));

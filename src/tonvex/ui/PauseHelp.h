@@ -22,6 +22,9 @@ public:
               std::shared_ptr<SoundManger> soundManager);
     ~PauseHelp() override;
 
+    // Registers the class under the run's pause-screen name.
+    static void registerClass();
+
 protected:
     void init() override;
     void initView() override;

@@ -13,6 +13,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/media/SoundLibrary.h"
+#include "runtime/system/ClassRegistry.h"
 #include "runtime/text/TextField.h"
 #include "support/StartupFixture.h"
 #include "tonvex/GameModel.h"
@@ -36,10 +37,10 @@ using tonvex::PauseHelp;
 // The run's side of an animation: the container and the slot.
 struct Host : GameCartoon::Host {
     rt::SpritePtr container;
-    std::shared_ptr<GameCartoon> held;
+    std::shared_ptr<tonvex::IGameCartoon> held;
     rt::SpritePtr cartoonContainer() const override { return container; }
-    std::shared_ptr<GameCartoon> endCartoon() const override { return held; }
-    void endCartoon(std::shared_ptr<GameCartoon> c) override { held = std::move(c); }
+    std::shared_ptr<tonvex::IGameCartoon> endCartoon() const override { return held; }
+    void endCartoon(std::shared_ptr<tonvex::IGameCartoon> c) override { held = std::move(c); }
 };
 
 class InGameDisplays : public StartupFixture {
@@ -273,6 +274,39 @@ TEST_F(InGameDisplays, PauseButtonHidesTheControlsThenPauses) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
+TEST_F(InGameDisplays, TheRunReachesThePanelThroughItsInterface) {
+    settings("arcade", 1, 3);
+    GameInterFace::registerClass();
+    auto made =
+        rt::ClassRegistry::create<std::shared_ptr<rt::Sprite>, std::shared_ptr<tonvex::Game>,
+                                  std::shared_ptr<tonvex::SoundManger>>(
+            tonvex::IGameInterFace::GAME_INTERFACE, container, game, sound);
+    auto run = std::dynamic_pointer_cast<tonvex::IGameInterFace>(made);
+    auto ui = std::dynamic_pointer_cast<GameInterFace>(made);
+    ASSERT_TRUE(run && ui);
+    const std::pair<double, const char*> speeds[] = {
+        {1.8, "2"}, {1.5, "1"}, {2.4, "4"}, {3.3, "7"}};
+    for (auto [velocity, shown] : speeds) {
+        run->speedData(0, velocity);
+        EXPECT_EQ(ui->slot(0).speedTf->text(), shown) << velocity;
+    }
+    run->lifeData(3, 2);
+    run->scoreData(3, 40);
+    run->showOut(1);
+    EXPECT_EQ(ui->slot(3).lifeTf->text(), "2");
+    EXPECT_EQ(ui->slot(3).scoreTf->text(), "40");
+    EXPECT_EQ(ui->uiArr()[1]->currentFrame(), 4);
+    // A slot outside the four is ignored.
+    run->lifeData(4, 1);
+    run->showOut(-1);
+    EXPECT_FALSE(run->setTextCol(9));
+    EXPECT_EQ(run->setTextCol(2), run->setTextCol(2));
+    run->destroy();
+    run->destroy();
+    EXPECT_EQ(container->numChildren(), 0);
+    rt::ClassRegistry::unregisterClass(tonvex::IGameInterFace::GAME_INTERFACE);
+}
+
 TEST_F(InGameDisplays, PanelBakesTheFrameAndFreesItOnDestroy) {
     settings("arcade", 1, 3);
     auto ui = panel();
@@ -370,9 +404,9 @@ TEST_F(InGameDisplays, EndAnimationRunsItsHandlerWhileStillHeld) {
     });
     host->held = cartoon;
     std::weak_ptr<GameCartoon> watch = cartoon;
+    auto clip = cartoon->clip();
     cartoon.reset();
     ASSERT_EQ(container->numChildren(), 1);
-    auto clip = host->held->clip();
     runtime().stepFrames(3);
     host->held->pause();
     const int at = clip->currentFrame();
@@ -478,8 +512,9 @@ TEST_F(InGameDisplays, Pictures) {
     writePng("ingame_pause.png");
     pause->destroy();
     for (const char* name : {"winCartoon", "loseCartoon", "timeUpCartoon"}) {
-        host->held = tonvex::GameEndCartoon::make(host, name, [] {});
-        auto clip = host->held->clip();
+        auto cartoon = tonvex::GameEndCartoon::make(host, name, [] {});
+        host->held = cartoon;
+        auto clip = cartoon->clip();
         ASSERT_TRUE(clip);
         const int total = clip->totalFrames();
         for (int f : {4, 12, total - 2}) {
