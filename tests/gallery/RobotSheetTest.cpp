@@ -278,6 +278,43 @@ TEST_F(RobotSheet, InvincibilityIntroOverARobot) {
     }
 }
 
+// The knock-out of every character, and the shields carried through the walk the way the robot
+// view puts them on: at "hand2", behind the body facing right, playing from the body's frame.
+TEST_F(RobotSheet, KnockOutsAndShieldsWithTheWalk) {
+    std::vector<std::vector<std::shared_ptr<rt::MovieClip>>> rows;
+    for (int robot = 0; robot < 6; ++robot) {
+        rows.emplace_back();
+        for (int frame = 1; frame <= 24; frame += 3) {
+            auto clip = dressed("_r" + std::to_string(robot) + "_Dead", robot);
+            clip->gotoAndStop(frame);
+            rows.back().push_back(clip);
+        }
+    }
+    writeSheet("robots_knock_outs.png", rows);
+
+    rows.clear();
+    for (const auto& facing : art::RobotArt::facings())
+        for (int robot : {0, 5}) {
+            rows.emplace_back();
+            for (int frame = 1; frame <= 8; ++frame) {
+                auto clip = dressed(bodyName(robot, "", facing), 6 * (robot == 5));
+                auto hand2 = clip->getChildByName("hand2");
+                ASSERT_TRUE(hand2);
+                auto shield = rt::Library::createAs<rt::MovieClip>("nombril" + facing);
+                if (facing == "_Right")
+                    clip->addChildAt(shield, 0);
+                else
+                    clip->addChild(shield);
+                shield->setX(hand2->x());
+                shield->setY(hand2->y());
+                clip->gotoAndStop(frame);
+                shield->gotoAndStop(clip->currentFrame());
+                rows.back().push_back(clip);
+            }
+        }
+    writeSheet("robots_shields.png", rows);
+}
+
 // Where a picture covers pixels, in cell units (renders at 2x with room on every side).
 struct Extent {
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;

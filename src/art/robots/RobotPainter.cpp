@@ -249,9 +249,23 @@ void paintHands(rt::Graphics& g, Facing facing, Rgb c, bool front) {
 
 void capeBehind(rt::Graphics& g, Facing facing) {
     solid(g, CAPE);
-    if (facing == Facing::Side)
-        polygon(g, {{13, 15}, {4, 25.5}, {9, 26.5}, {15, 24}});
-    else
+    if (facing == Facing::Side) {
+        // a broad drape from both shoulders with a wavy hem, billowing behind
+        g.moveTo(18, 14.5);
+        g.lineTo(10, 14);
+        g.curveTo(5, 17, 2, 25);
+        g.curveTo(4, 27, 6, 25.8);
+        g.curveTo(8, 27.3, 10, 26);
+        g.curveTo(12, 27.3, 14.5, 25.5);
+        g.lineTo(18, 14.5);
+        g.endFill();
+        g.lineStyle(1, Palette::darker(CAPE, 0.3));  // folds
+        g.moveTo(9, 16.5);
+        g.curveTo(6.5, 20, 6, 25.5);
+        g.moveTo(12, 16.5);
+        g.curveTo(10.5, 21, 10, 26);
+        g.lineStyle();
+    } else
         polygon(g, {{8.5, 14.5}, {21.5, 14.5}, {26.5, 25.5}, {15, 27}, {3.5, 25.5}});
 }
 
@@ -271,8 +285,13 @@ void capeFront(rt::Graphics& g, Facing facing) {
         g.lineTo(18, 25);
         return;
     }
+    if (facing == Facing::Side) {
+        solid(g, CAPE);  // the collar round the neck, tied at the front
+        g.drawRoundRect(10, 14, 10.5, 2.6, 2.6);
+        g.endFill();
+    }
     solid(g, GOLD);
-    g.drawCircle(facing == Facing::Side ? 14 : 15, 15.6, 1.4);
+    g.drawCircle(facing == Facing::Side ? 19.5 : 15, 15.6, 1.4);
     g.endFill();
 }
 
@@ -318,30 +337,67 @@ void crown(rt::Graphics& g, double top) {
 }
 
 void helmet(rt::Graphics& g, Facing facing, double top) {
-    const bool side = facing == Facing::Side;
-    solid(g, 0xe63946);  // plume
-    if (side)
-        g.drawEllipse(8, top - 5, 8, 4.5);
-    else
-        g.drawEllipse(12.5, top - 6, 5, 6.5);
-    g.endFill();
-    solid(g, STEEL);
-    g.moveTo(4.8, 8.5);
-    g.curveTo(4.5, top - 2.5, 15, top - 2.5);
-    g.curveTo(25.5, top - 2.5, 25.2, 8.5);
-    g.lineTo(4.8, 8.5);
-    g.endFill();
+    // a knight's helm: a fitted dome with a brow ridge and cheek or neck guards, and a crest of
+    // feathers on top, so it never reads as a lid
+    const Rgb steelShade = Palette::darker(STEEL, 0.18);
+    const Rgb plumeShade = Palette::darker(0xe63946, 0.3);
+    if (facing == Facing::Side) {
+        solid(g, 0xe63946);  // crest sweeping back and down
+        g.moveTo(17, top - 1);
+        g.curveTo(15, top - 7.5, 7, top - 5.5);
+        g.curveTo(2.5, top - 4, 1.5, top + 4);
+        g.curveTo(4.5, top - 0.5, 9, top - 1);
+        g.lineTo(17, top - 1);
+        g.endFill();
+        g.lineStyle(1, plumeShade);
+        g.moveTo(14, top - 4.5);
+        g.curveTo(9, top - 4.5, 5, top - 1.5);
+        solid(g, STEEL);  // dome with the neck guard flaring at the back
+        g.moveTo(24.5, 7.5);
+        g.curveTo(24.5, top - 1.5, 15, top - 1.5);
+        g.curveTo(5.5, top - 1.5, 5.5, 8);
+        g.lineTo(4, 13.5);
+        g.lineTo(8, 13);
+        g.lineTo(9, 8.5);
+        g.lineTo(24.5, 7.5);
+        g.endFill();
+        solid(g, steelShade);  // brow ridge jutting over the eyes
+        polygon(g, {{9, 6.8}, {26.5, 6.3}, {25.5, 8.6}, {9, 9}});
+    } else {
+        const bool back = facing == Facing::Up;
+        solid(g, 0xe63946);  // upright crest
+        g.drawRoundRect(13, top - 8, 4, 8.5, 4);
+        g.endFill();
+        g.lineStyle(1, plumeShade);
+        g.moveTo(15, top - 7);
+        g.lineTo(15, top - 1);
+        solid(g, STEEL);  // dome and cheek guards down the sides of the face
+        g.moveTo(4.8, 14);
+        g.lineTo(4.8, 8);
+        g.curveTo(4.8, top - 2, 15, top - 2);
+        g.curveTo(25.2, top - 2, 25.2, 8);
+        g.lineTo(25.2, 14);
+        g.lineTo(21.5, 12.5);
+        g.lineTo(21.5, back ? 12.5 : 8.5);
+        g.lineTo(8.5, back ? 12.5 : 8.5);
+        g.lineTo(8.5, 12.5);
+        g.lineTo(4.8, 14);
+        g.endFill();
+        solid(g, steelShade);
+        g.drawRoundRect(4.3, 6.6, 21.4, 2.4, 2.4);
+        g.endFill();
+        if (!back) {  // nose guard
+            solid(g, steelShade);
+            g.drawRoundRect(14, 7, 2, 5, 1.5);
+            g.endFill();
+        }
+    }
     flat(g, 0xffffff, 0.7);
     g.drawEllipse(8, top - 0.5, 5, 2.2);
     g.endFill();
-    solid(g, Palette::darker(STEEL, 0.15));
-    g.drawRoundRect(4.3, 6.6, 21.4, 2.4, 2.4);
+    solid(g, GOLD);  // the crest's holder
+    g.drawCircle(facing == Facing::Side ? 16 : 15, top - 1.2, 1.3);
     g.endFill();
-    if (facing == Facing::Down) {  // nose guard
-        solid(g, Palette::darker(STEEL, 0.15));
-        g.drawRoundRect(14, 7, 2, 4.5, 1.5);
-        g.endFill();
-    }
 }
 
 void scarf(rt::Graphics& g, Facing facing) {
@@ -369,30 +425,62 @@ void scarf(rt::Graphics& g, Facing facing) {
 }
 
 void armour(rt::Graphics& g, Facing facing) {
-    const bool side = facing == Facing::Side;
-    g.lineStyle(1, 0xa8861a);
+    constexpr Rgb RIM = 0xa8861a;
+    const Rgb plate = Palette::darker(STEEL, 0.1);
+    if (facing == Facing::Side) {
+        // a breastplate that bulges forward, a belt, a skirt of plates and a layered pauldron
+        g.lineStyle(1, RIM);
+        g.beginFill(STEEL);
+        g.moveTo(10, 15);
+        g.lineTo(17, 14.8);
+        g.curveTo(24, 16.5, 22, 21.5);
+        g.lineTo(20.5, 23);
+        g.lineTo(10, 23);
+        g.curveTo(8.8, 19, 10, 15);
+        g.endFill();
+        flat(g, 0xffffff, 0.6);
+        g.drawEllipse(16, 16.3, 3.8, 2);
+        g.endFill();
+        g.lineStyle(1, RIM);
+        for (double x : {11.0, 14.5, 18.0}) {
+            g.beginFill(plate);
+            g.drawRoundRect(x - 0.5, 22.5, 3.6, 3, 1);
+            g.endFill();
+        }
+        solid(g, GOLD);
+        g.drawRect(9.8, 21.5, 11, 1.5);
+        g.endFill();
+        g.lineStyle(1, RIM);
+        g.beginFill(plate);  // the pauldron below the head, two plates deep
+        g.drawEllipse(9, 15.2, 8.5, 5.5);
+        g.endFill();
+        g.beginFill(plate);
+        g.drawEllipse(9.5, 18.6, 7.5, 3.4);
+        g.endFill();
+        flat(g, 0xffffff, 0.55);
+        g.drawEllipse(10.5, 16.8, 3.5, 1.4);
+        g.endFill();
+        return;
+    }
+    g.lineStyle(1, RIM);
     g.beginFill(STEEL);
-    if (side)
-        g.drawRoundRect(8, 15, 13.5, 8.5, 4);
-    else
-        g.drawRoundRect(7.8, 15, 14.4, 8.5, 4);
+    g.drawRoundRect(7.8, 15, 14.4, 8.5, 4);
     g.endFill();
     flat(g, 0xffffff, 0.6);
-    g.drawEllipse(side ? 11.5 : 10.8, 16, 3.5, 2);
+    g.drawEllipse(10.8, 16, 3.5, 2);
     g.endFill();
     if (facing == Facing::Down) {
         solid(g, GOLD);
         polygon(g, {{15, 16.8}, {16.8, 19}, {15, 21.2}, {13.2, 19}});
     }
+    solid(g, GOLD);  // belt
+    g.drawRect(8, 21.3, 14, 1.5);
+    g.endFill();
     // shoulder pads
-    g.lineStyle(1, 0xa8861a);
-    g.beginFill(Palette::darker(STEEL, 0.1));
-    if (side) {
-        g.drawEllipse(15, 14.2, 9, 5);
-    } else {
-        g.drawEllipse(3.2, 14.6, 8, 4.6);
-        g.drawEllipse(18.8, 14.6, 8, 4.6);
-    }
+    g.lineStyle(1, RIM);
+    g.beginFill(plate);
+    g.drawEllipse(3.2, 14.6, 8, 4.6);
+    g.drawEllipse(18.8, 14.6, 8, 4.6);
     g.endFill();
 }
 
