@@ -255,3 +255,19 @@ TEST_F(Quicksand, ThirdPitIsInertAndArrivalsAreVisible) {
     ASSERT_TRUE(stopped->view->bodyClip());
     EXPECT_DOUBLE_EQ(stopped->view->bodyClip()->alpha(), 1);
 }
+
+// Blocks placed against the board's edge: a basket off the board receives nothing (the bomb
+// stays in its own basket, shown again), and a plant low on the board draws on the last row and
+// bites its off-board side cell harmlessly.
+TEST_F(Hazards, HazardsAtTheBoardsEdgeStayOnIt) {
+    auto court = BasketBallPlatForm::create(game, 0, 5);
+    auto bomb = this->bomb(human({5, 3}), 3, 6);
+    frames(31);
+    EXPECT_EQ(game->map->getBomb(3, 6), bomb);
+    EXPECT_DOUBLE_EQ(bomb->mc()->alpha(), 1);
+
+    auto plant = Piranha::create(game, 7, 12);
+    EXPECT_EQ(plant->container()->parent(), game->getDisArr(14)->getChildAt(0).get());
+    frames(615);  // in the middle of the bite
+    EXPECT_EQ(plant->leftFlower()->currentFrame(), 17);
+}
