@@ -7,6 +7,7 @@
 #include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Timeline.h"
+#include "runtime/media/SoundLibrary.h"
 #include "tonvex/bombs/Bomb.h"
 #include "tonvex/items/AbstractItem.h"
 #include "tonvex/maps/platform/BasketBallPlatForm.h"
@@ -46,6 +47,16 @@ protected:
                 plant->addChild(flowers);
                 return std::static_pointer_cast<rt::DisplayObject>(plant);
             });
+    }
+
+    // Times a hazard's sound has been played (a short silence stands in when the sounds of
+    // the program are not made in this test).
+    int plays(const std::string& name) {
+        if (!rt::SoundLibrary::has(name))
+            rt::SoundLibrary::registerPcm(name, std::vector<std::int16_t>(441, 0), 1, 44100);
+        int n = 0;
+        for (const auto& p : runtime().audio().plays()) n += p.name == name;
+        return n;
     }
 
     // What a strike left on a cell: the box, bomb, item and robot set up there beforehand.
@@ -100,15 +111,20 @@ TEST_F(Hazards, LavaVentStrikesWhatStandsOnItsCell) {
     }
 }
 
-// A fixed wall on a struck cell stands; the vent's cost climbs a step a second; after the
-// picture's last frame the vent waits again from a count of 0.
+// A fixed wall on a struck cell stands; the vent's cost climbs a step a second; its sound comes
+// on frame 183; after the picture's last frame the vent waits again from a count of 0.
 TEST_F(Hazards, LavaVentSparesWallsAndCycles) {
     auto vent = LavaOrgan::create(game, 6, 6);
     vent->eruptDelay(5);
     auto fixed = wall(6, 6);
+    plays(LavaOrgan::SOUND);
     frames(150);
     EXPECT_DOUBLE_EQ(game->map->getNode(6, 6)->costMultiplier, 5);
-    frames(76);  // past the last struck frame, 225
+    frames(32);
+    EXPECT_EQ(plays(LavaOrgan::SOUND), 0);
+    frames(1);
+    EXPECT_EQ(plays(LavaOrgan::SOUND), 1);
+    frames(43);  // past the last struck frame, 225
     EXPECT_EQ(game->map->getBox(6, 6), fixed);
     const int total = vent->picture()->totalFrames();
     ASSERT_GT(total, LavaOrgan::LAST_STRUCK_FRAME);
@@ -123,6 +139,7 @@ TEST_F(Hazards, PlantBitesItsFourSideCells) {
     for (auto [x, y] : {std::pair{6, 7}, {8, 5}, {10, 7}, {8, 9}})
         EXPECT_EQ(game->map->getGrid(x, y)->piranha, plant);
     auto robot = put({8, 9}, "robot");
+    plays(Piranha::SOUND);
     frames(600);
     // Bombs burn down on their own within two seconds: lay them just before the bite.
     auto box = put({6, 7}, "box");
@@ -137,14 +154,17 @@ TEST_F(Hazards, PlantBitesItsFourSideCells) {
     EXPECT_TRUE(struck(item, {10, 7}));
     EXPECT_TRUE(struck(robot, {8, 9}));
     EXPECT_EQ(plant->leftFlower()->currentFrame(), 13);
+    EXPECT_EQ(plays(Piranha::SOUND), 1);
 }
 
 // A bomb dropped in the left basket fades out over 15 frames, lies in the right basket from the
 // 16th and is fully shown from the 31st; there it is not thrown back.
 TEST_F(Hazards, CourtThrowsABombToTheOppositeBasket) {
     auto court = BasketBallPlatForm::create(game, 7, 6);
+    plays(BasketBallPlatForm::SOUND);
     auto bomb = this->bomb(human({3, 3}), 6, 7);
     frames(15);
+    EXPECT_EQ(plays(BasketBallPlatForm::SOUND), 1);
     EXPECT_EQ(game->map->getBomb(6, 7), bomb);
     EXPECT_NEAR(bomb->mc()->alpha(), 0, 1e-9);
     frames(1);
