@@ -6,11 +6,14 @@
 #include "art/ArtSymbols.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/Event.h"
+#include "runtime/events/MouseEvent.h"
 #include "runtime/media/SoundLibrary.h"
 #include "runtime/system/ClassRegistry.h"
+#include "runtime/text/TextField.h"
 #include "support/RegistryGuard.h"
 #include "support/StartupFixture.h"
 #include "tonvex/GameModel.h"
+#include "tonvex/TonvexConst.h"
 #include "tonvex/commands/robot/RobotDeadCommand.h"
 #include "tonvex/gameengine/AIPlayer.h"
 #include "tonvex/gameengine/Game.h"
@@ -19,7 +22,9 @@
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/ui/AbstractUI.h"
+#include "tonvex/ui/GameInterFace.h"
 #include "tonvex/ui/GameStart.h"
+#include "tonvex/ui/PauseHelp.h"
 #include "tonvex/ui/UIEventConst.h"
 #include "tonvex/ui/UIManager.h"
 #include "tonvex/utils/XmlManager.h"
@@ -351,6 +356,30 @@ TEST_F(GameRun, FocusLossWhileBuildingPausesAtStart) {
     runtime().advanceTime(11);
     EXPECT_TRUE(game->playStarted());
     EXPECT_FALSE(game->gameMainContainer->visible());
+}
+
+// The real status panel and pause screen in a level: the players' counts show, the pause
+// button opens the pause screen and Space resumes play.
+TEST_F(GameRun, PanelAndPauseScreenInALevel) {
+    tonvex::TonvexConst::STAGE = runtime().stagePtr();
+    GameInterFace::registerClass();
+    PauseHelp::registerClass();
+    start("arcade");
+    buildBoard();
+    runtime().advanceTime(11);
+    auto panel = std::dynamic_pointer_cast<GameInterFace>(game->interFace());
+    ASSERT_TRUE(panel);
+    EXPECT_NE(panel->slot(0).lifeTf->text(), "--");
+    EXPECT_EQ(panel->slot(0).speedTf->text(), "2");
+    panel->pauseButton()->dispatchEvent(
+        std::make_shared<rt::MouseEvent>(rt::MouseEvent::MOUSE_DOWN, true));
+    ASSERT_TRUE(std::dynamic_pointer_cast<PauseHelp>(game->pauseScreen()));
+    EXPECT_TRUE(game->gameEngine->pauseGame());
+    runtime().keyDown(PauseHelp::SPACE);
+    runtime().keyUp(PauseHelp::SPACE);
+    EXPECT_FALSE(game->pauseScreen());
+    EXPECT_FALSE(game->gameEngine->pauseGame());
+    tonvex::TonvexConst::STAGE.reset();
 }
 
 }  // namespace
