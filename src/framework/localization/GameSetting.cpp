@@ -7,6 +7,7 @@
 #include "framework/localization/CountryInfo.h"
 #include "framework/localization/DomainInfo.h"
 #include "framework/localization/GameInfo.h"
+#include "framework/localization/Menu.h"
 #include "framework/localization/SiteInfo.h"
 #include "quillet/utils/debug/Trace.h"
 #include "runtime/system/Capabilities.h"
@@ -60,7 +61,7 @@ std::string GameSetting::chooseCountry() {
     return chosen;
 }
 
-void GameSetting::make(rt::DisplayObject*, bool cnversion, const std::string& portal,
+void GameSetting::make(rt::DisplayObject* target, bool cnversion, const std::string& portal,
                        const std::string& name, const std::optional<std::string>& html, int width,
                        int height) {
     if (current_) current_->destroy();
@@ -72,8 +73,12 @@ void GameSetting::make(rt::DisplayObject*, bool cnversion, const std::string& po
     GameInfo::width = width;
     GameInfo::height = height;
     chooseCountry();
+    current_->menu_ = std::make_unique<Menu>(target);
 }
 
-void GameSetting::destroy() {}
+void GameSetting::destroy() {
+    if (menu_) menu_->destroy();
+    menu_.reset();
+}
 
 }  // namespace framework

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/Template/IDestroyable.h"
+#include "framework/localization/Menu.h"
 #include "framework/localization/PortalType.h"
 
 namespace rt {
@@ -42,6 +43,7 @@ public:
 
 private:
     static inline std::unique_ptr<GameSetting> current_;
+    std::unique_ptr<Menu> menu_;
 };
 
 }  // namespace framework

@@ -1,6 +1,6 @@
 #include "tonvex/ui/GameStart.h"
 
-#include "quillet/utils/debug/Trace.h"
+#include "framework/localization/LinkManager.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
@@ -156,7 +156,7 @@ void GameStart::onLink(rt::Event& event) {
     for (int i = 0; i < 3; ++i) {
         if (event.currentTarget() == links_[i].get()) {
             // The game movie builds its links and opens none.
-            quillet::Trace("||Tester||", "link to episode", i + 1);
+            framework::LinkManager::instance().link(i + 1);
         }
     }
 }
