@@ -23,8 +23,9 @@ run_suite() {
 run_tidy() {
     echo "== clang-tidy"
     local log=build/default/clang-tidy.log
-    if ! run-clang-tidy -p build/default -j "$jobs" -quiet "$PWD/(src|apps|tools|bench|tests)/" \
-        >"$log" 2>&1; then
+    # -Wno-unknown-warning-option: GCC-only warnings named in pragmas mean nothing to clang.
+    if ! run-clang-tidy -p build/default -j "$jobs" -quiet -extra-arg=-Wno-unknown-warning-option \
+        "$PWD/(src|apps|tools|bench|tests)/" >"$log" 2>&1; then
         grep -E "(warning|error): " "$log" | sort -u
         echo "clang-tidy found the problems above (whole output: $log)"
         return 1
