@@ -74,7 +74,7 @@ void EffectManager::del(unsigned id) {
 
 void EffectManager::delByMc(const rt::DisplayObject* mc) {
     for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(effects_.size()) - 1; i >= 0; --i) {
-        const auto effect = effects_[static_cast<std::size_t>(i)];
+        auto effect = effects_[static_cast<std::size_t>(i)];
         if (effect->mc().get() != mc) continue;
         remove(effect.get());
         effect->destroy();
