@@ -15,6 +15,7 @@
 #include "framework/systemTool/GoogleEvent.h"
 #include "framework/systemTool/VeltoSetting.h"
 #include "framework/utils/SharedObjectUtil.h"
+#include "quillet/utils/debug/DebugToolSetting.h"
 #include "quillet/utils/debug/HideConsole.h"
 #include "runtime/net/ExternalInterface.h"
 #include "runtime/net/LocalConnection.h"
@@ -80,6 +81,8 @@ private:
         rt::ExternalInterface::setPageAddress(std::nullopt);
         rt::LocalConnection::setDomain("");
         quillet::HideConsole = false;
+        // The start arms the hidden-word listener on its stage; a later test must get a fresh one.
+        quillet::DebugToolSetting::instance()->destroy();
         tonvex::GameModel::init();
         tonvex::GameModel::quality(std::nullopt);
         tonvex::UIManager::firstLoad = false;
