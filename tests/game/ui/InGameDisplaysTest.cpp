@@ -381,8 +381,9 @@ TEST_F(InGameDisplays, PauseScreenResumesOnSpaceOrButtonAndLeavesOnce) {
             press(pauseChild(*pause, c.how));
         }
         EXPECT_EQ(order, std::vector<std::string>{c.expected});
-        if (std::string(c.expected) == "resume")
+        if (std::string(c.expected) == "resume") {
             EXPECT_EQ(heard, std::vector<std::string>{"Show_Control"});
+        }
         EXPECT_TRUE(watch.expired());
         EXPECT_EQ(container->numChildren(), 0);
         runtime().keyDown(PauseHelp::SPACE);
