@@ -65,19 +65,8 @@ std::vector<std::string> sampleGrid(const WorldLook::Entry& w) {
             else if ((x * 7 + y * 13) % 5 < 2)
                 c = '+';
         }
-    for (auto [x, y] : {std::pair{1, 1},
-                        {2, 1},
-                        {1, 2},
-                        {15, 1},
-                        {14, 1},
-                        {15, 2},
-                        {1, 13},
-                        {2, 13},
-                        {1, 12},
-                        {15, 13},
-                        {14, 13},
-                        {15, 12}})
-        grid[y][x] = '.';
+    // The start cells and their neighbours along the wall stay free, as in every layout.
+    for (auto [x, y] : art::LayoutArt::startArea()) grid[y][x] = '.';
     auto block = [&](int x0, int y0) {  // a court or plant block with a free ring round it
         for (int y = y0 - 1; y <= y0 + 3; ++y)
             for (int x = x0 - 1; x <= x0 + 3; ++x) grid[y][x] = '.';
