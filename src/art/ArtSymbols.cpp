@@ -8,12 +8,16 @@
 #include "art/items/WeaponCounterArt.h"
 #include "art/layouts/LayoutArt.h"
 #include "art/robots/RobotArt.h"
+#include "art/screens/AvatarArt.h"
 #include "art/screens/CreditsArt.h"
+#include "art/screens/GameOverArt.h"
 #include "art/screens/InGameArt.h"
 #include "art/screens/LoadingArt.h"
 #include "art/screens/MainMenuArt.h"
 #include "art/screens/PowerUpsArt.h"
 #include "art/screens/ReadingArt.h"
+#include "art/screens/ResultArt.h"
+#include "art/screens/UnlockArt.h"
 #include "art/symbols/AimMarker.h"
 #include "art/world/HazardArt.h"
 #include "art/world/WorldArt.h"
@@ -42,6 +46,10 @@ void registerSymbols() {
     CreditsArt::registerSymbols();
     PowerUpsArt::registerSymbols();
     InGameArt::registerSymbols();
+    ResultArt::registerSymbols();
+    GameOverArt::registerSymbols();
+    UnlockArt::registerSymbols();
+    AvatarArt::registerSymbols();
 }
 
 }  // namespace art

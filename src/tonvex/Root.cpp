@@ -12,8 +12,11 @@
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/GameEndCartoon.h"
 #include "tonvex/ui/GameInterFace.h"
+#include "tonvex/ui/OnePGameOver.h"
 #include "tonvex/ui/PauseHelp.h"
+#include "tonvex/ui/TwoPGameOver.h"
 #include "tonvex/ui/UILoading.h"
+#include "tonvex/ui/avatar/SetAvatar.h"
 
 namespace tonvex {
 
@@ -61,6 +64,9 @@ void Root::registerClasses() {
     GameInterFace::registerClass();
     PauseHelp::registerClass();
     GameEndCartoon::registerClass();
+    OnePGameOver::registerClass();
+    TwoPGameOver::registerClass();
+    SetAvatar::registerClass();
 }
 
 void Root::script0() {

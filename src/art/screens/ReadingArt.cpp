@@ -107,20 +107,30 @@ std::shared_ptr<const rt::Timeline> barTimeline() {
 
 }  // namespace
 
+rt::ChildFactory ReadingArt::modePictures() {
+    return rt::ChildFactory(rt::ChildFactory::Fn([] {
+        return framesOf(
+            [](int m) { return ScreenArt::drawing([m](rt::Graphics& g) { picture(g, m); }); });
+    }));
+}
+
+rt::ChildFactory ReadingArt::modeTitles(double size, unsigned colour, double width,
+                                        rt::TextFormatAlign align) {
+    return rt::ChildFactory(rt::ChildFactory::Fn([=] {
+        return framesOf([=](int m) {
+            return ScreenArt::text(TITLES[static_cast<std::size_t>(m)], size, colour, width, true,
+                                   align);
+        });
+    }));
+}
+
 void ReadingArt::registerSymbols() {
     auto bar = barTimeline();
     auto t = std::make_shared<rt::Timeline>(1);
     t->place(1, ScreenArt::at("bg", ScreenArt::backdrop(), 1, 0, 0));
     t->place(1, ScreenArt::at("panel", ScreenArt::panel(560, 190), 2, 70, 110));
     t->place(1, ScreenArt::at("loadingText", ScreenArt::title("Loading the level", 34), 3, 0, 40));
-    t->place(1, ScreenArt::at("modeMc", rt::ChildFactory(rt::ChildFactory::Fn([] {
-                                  return framesOf([](int m) {
-                                      return ScreenArt::text(TITLES[static_cast<std::size_t>(m)],
-                                                             30, 0x2e86ab, 360, true,
-                                                             rt::TextFormatAlign::Left);
-                                  });
-                              })),
-                              4, 250, 140));
+    t->place(1, ScreenArt::at("modeMc", modeTitles(30, 0x2e86ab, 360), 4, 250, 140));
     t->place(1, ScreenArt::at("mode_dec", rt::ChildFactory(rt::ChildFactory::Fn([] {
                                   return framesOf([](int m) {
                                       return ScreenArt::text(
@@ -129,13 +139,7 @@ void ReadingArt::registerSymbols() {
                                   });
                               })),
                               5, 250, 190));
-    t->place(
-        1, ScreenArt::at("modePaint", rt::ChildFactory(rt::ChildFactory::Fn([] {
-                             return framesOf([](int m) {
-                                 return ScreenArt::drawing([m](rt::Graphics& g) { picture(g, m); });
-                             });
-                         })),
-                         6, 95, 150));
+    t->place(1, ScreenArt::at("modePaint", modePictures(), 6, 95, 150));
     t->place(1, ScreenArt::at("processBarMc", rt::ChildFactory(rt::ChildFactory::Fn([bar] {
                                   return std::make_shared<rt::MovieClip>(bar);
                               })),

@@ -1,4 +1,6 @@
 #pragma once
+#include "runtime/display/ChildFactory.h"
+#include "runtime/text/TextFormat.h"
 
 namespace art {
 
@@ -9,6 +11,12 @@ class ReadingArt {
 public:
     static constexpr int BAR_FRAMES = 90;
     static void registerSymbols();
+
+    // Stopped four-frame clips, one frame per mode (arcade, kill, collect, painting): the mode's
+    // 140 x 110 picture, and its title in the caption font.
+    static rt::ChildFactory modePictures();
+    static rt::ChildFactory modeTitles(double size, unsigned colour, double width,
+                                       rt::TextFormatAlign align = rt::TextFormatAlign::Left);
 };
 
 }  // namespace art
