@@ -19,7 +19,7 @@ constexpr double kHeight = 510;
 constexpr double kTopBand = 20;
 }  // namespace
 
-FallSnow::FallSnow(std::shared_ptr<rt::Sprite> target)
+FallSnow::FallSnow(const std::shared_ptr<rt::Sprite>& target)
     : target_(target), layer_(std::make_shared<rt::Sprite>()) {
     layer_->setMouseEnabled(false);
     layer_->setMouseChildren(false);

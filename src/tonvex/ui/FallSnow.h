@@ -24,7 +24,7 @@ public:
     static constexpr std::array<unsigned, 6> COLOURS = {0x99F5FF, 0xFFFF99, 0xFF0066,
                                                         0x66CC66, 0x0066FF, 0xB3FF66};
 
-    explicit FallSnow(std::shared_ptr<rt::Sprite> target);
+    explicit FallSnow(const std::shared_ptr<rt::Sprite>& target);
     ~FallSnow() override;
 
     // Adds the layer on top of the target and starts the timer and the frame steps.

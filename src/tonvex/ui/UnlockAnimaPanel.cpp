@@ -10,7 +10,8 @@ namespace {
 constexpr int kClothes = 6;
 }
 
-UnlockAnimaPanel::UnlockAnimaPanel(std::shared_ptr<rt::Sprite> parent, std::vector<int> clothes,
+UnlockAnimaPanel::UnlockAnimaPanel(const std::shared_ptr<rt::Sprite>& parent,
+                                   std::vector<int> clothes,
                                    std::shared_ptr<SoundManger> soundManager)
     : art_(quillet::Attach::getSprite("Art_unlockAnimas")),
       clothes_(std::move(clothes)),

@@ -19,7 +19,7 @@ class SoundManger;
 // startPlay plays all six and the "unlockclothes" sound. Takes no pointer input.
 class UnlockAnimaPanel : public rt::Object, public framework::IDestroyable {
 public:
-    UnlockAnimaPanel(std::shared_ptr<rt::Sprite> parent, std::vector<int> clothes,
+    UnlockAnimaPanel(const std::shared_ptr<rt::Sprite>& parent, std::vector<int> clothes,
                      std::shared_ptr<SoundManger> soundManager);
     ~UnlockAnimaPanel() override;
 
