@@ -33,9 +33,9 @@ protected:
         container = std::make_shared<rt::Sprite>();
         stage().addChild(container);
         for (const char* type : {"Hide_Control", "Show_Inter"}) {
-            stage().addEventListener(type, rt::Listener::fromFunction(
-                                               [this](rt::Event& e) { stageEvents.push_back(e.type()); },
-                                               type));
+            stage().addEventListener(
+                type, rt::Listener::fromFunction(
+                          [this](rt::Event& e) { stageEvents.push_back(e.type()); }, type));
         }
         framework::Award_HighScore::instance();
     }
@@ -89,7 +89,8 @@ TEST_F(GameOverScreens, FormTotalsAwardsAndScoreByRunEnd) {
             EXPECT_EQ(shown(*screen, "scoreOne"), std::to_string(c.one));
             EXPECT_EQ(shown(*screen, "scoreTwo"), std::to_string(c.two));
             EXPECT_TRUE(stageEvents.empty());
-            auto p2 = std::dynamic_pointer_cast<rt::MovieClip>(screen->mc()->getChildByName("p2head"));
+            auto p2 =
+                std::dynamic_pointer_cast<rt::MovieClip>(screen->mc()->getChildByName("p2head"));
             ASSERT_TRUE(p2);
             EXPECT_EQ(p2->currentFrame(), 5);
         }

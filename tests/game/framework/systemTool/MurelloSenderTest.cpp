@@ -1,11 +1,10 @@
-#include "framework/systemTool/MurelloSender.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "framework/systemTool/MurelloSender.h"
 #include "runtime/display/BitmapData.h"
 #include "support/StartupFixture.h"
 
@@ -21,9 +20,9 @@ protected:
         sender = std::make_shared<MurelloSender>();
         for (const char* type :
              {MurelloSender::MURELLO_SENT_COMPLETE, MurelloSender::MURELLO_SENT_ERROR}) {
-            sender->addEventListener(type, rt::Listener::fromFunction(
-                                               [this](rt::Event& e) { heard.push_back(e.type()); },
-                                               type));
+            sender->addEventListener(
+                type, rt::Listener::fromFunction(
+                          [this](rt::Event& e) { heard.push_back(e.type()); }, type));
         }
     }
     void loggedIn() { portal->settings().guest = false; }

@@ -74,7 +74,8 @@ TEST_F(AvatarScreens, DressedRobotIsRenderedIntoBothPictures) {
     EXPECT_TRUE(screen->preview()->transparent());
     // Robot 5 in cloth 6: the robot clip's frame 6, the body clip's frame 7.
     EXPECT_EQ(screen->robotMc()->currentFrame(), 6);
-    auto robot = std::dynamic_pointer_cast<rt::MovieClip>(screen->robotMc()->getChildByName("robot5"));
+    auto robot =
+        std::dynamic_pointer_cast<rt::MovieClip>(screen->robotMc()->getChildByName("robot5"));
     ASSERT_TRUE(robot);
     auto body = std::dynamic_pointer_cast<rt::MovieClip>(robot->getChildByName("bodyMc"));
     ASSERT_TRUE(body);
@@ -137,8 +138,8 @@ TEST_F(AvatarScreens, LoggedInUploadSucceedsOnce) {
 
 TEST_F(AvatarScreens, ServiceFailureAndTimeOutBothShowTheFailedOverlay) {
     logIn();
-    for (auto outcome :
-         {LocalPortalServices::UploadOutcome::Failure, LocalPortalServices::UploadOutcome::Silence}) {
+    for (auto outcome : {LocalPortalServices::UploadOutcome::Failure,
+                         LocalPortalServices::UploadOutcome::Silence}) {
         portal->settings().upload = outcome;
         open();
         click(screen->buttonClip("saveBt"));
@@ -164,8 +165,8 @@ TEST_F(AvatarScreens, ServiceFailureAndTimeOutBothShowTheFailedOverlay) {
 // answer nor the time-out reaches it.
 TEST_F(AvatarScreens, ClosedScreenIgnoresTheLateAnswer) {
     logIn();
-    for (auto outcome :
-         {LocalPortalServices::UploadOutcome::Success, LocalPortalServices::UploadOutcome::Silence}) {
+    for (auto outcome : {LocalPortalServices::UploadOutcome::Success,
+                         LocalPortalServices::UploadOutcome::Silence}) {
         portal->settings().upload = outcome;
         open();
         click(screen->buttonClip("saveBt"));
