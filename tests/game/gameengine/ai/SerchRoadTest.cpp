@@ -75,6 +75,26 @@ TEST_F(SerchRoadTest, FailedSearchLeavesNothingBehind) {
     EXPECT_EQ(path({2, 2}, {2, 5}).cost, 4);
 }
 
+// Every brain searches the same board nodes: a search after another brain's searches starts
+// from clean bookkeeping too (its marks never match what the others left), so its path is the
+// one a lone search finds.
+TEST_F(SerchRoadTest, SearchesOfSeveralBrainsShareTheNodes) {
+    wall(5, 6);
+    wall(6, 5);
+    const AstartPath lone = path({2, 2}, {9, 9});
+    ASSERT_GT(lone.cost, 0);
+    SerchRoad other{nullptr, nullptr};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        for (SerchRoad* s : {&other, &search}) {
+            const AstartPath p = s->findPath(map(), {2, 2}, {9, 9});
+            EXPECT_EQ(p.cost, lone.cost);
+            EXPECT_EQ(p.pathArray, lone.pathArray);
+        }
+        other.findPath(map(), {12, 3}, {3, 12});
+    }
+}
+
 // Cells on a lying bomb's lines carry 50 times their estimate: the search walks around them
 // when it can, and a path that must cross one carries that estimate.
 TEST_F(SerchRoadTest, BombLinesAreAvoidedByCost) {

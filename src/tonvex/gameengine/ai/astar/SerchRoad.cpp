@@ -96,12 +96,13 @@ void SerchRoad::touch(Node& node) const {
 }
 
 bool SerchRoad::startSerch(Node& start, Node& goal) {
-    if (++mark_ == 0) {
+    if (++lastMark_ == 0) {
         // After a wrap-around old marks could look current: reset every node for real.
         for (Node* n : nodes_)
             if (n) n->serchMark = 0;
-        mark_ = 1;
+        lastMark_ = 1;
     }
+    mark_ = lastMark_;
     inOpen_.fill(false);
     heap_.clear();
     const auto later = [](const Open& a, const Open& b) {

@@ -58,6 +58,10 @@ private:
     std::array<bool, COUNT> inOpen_{};
     std::array<int, COUNT> order_{};
     std::vector<Open> heap_;
+    // The nodes belong to the board and every brain's search uses them, so the mark of a
+    // search comes from one counter for all searches: a mark of this search can never be a
+    // mark that another search left on a node (whose stale parents could make a loop).
+    static inline unsigned lastMark_ = 0;
     unsigned mark_ = 0;
 };
 
