@@ -7,6 +7,7 @@
 #include "tonvex/TonvexConst.h"
 #include "tonvex/commands/robot/TryToKillCommandChain.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/ai/FSMAIControl.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
@@ -29,7 +30,19 @@ AbstractPlayer::AbstractPlayer(const std::shared_ptr<Game>& game,
     }
 }
 
-AbstractPlayer::~AbstractPlayer() = default;
+AbstractPlayer::~AbstractPlayer() {
+    releaseBrain();
+}
+
+void AbstractPlayer::makeBrain(const std::shared_ptr<AbstractRobot>& robot) {
+    releaseBrain();
+    fsmAIController =
+        FSMAIControl::create(robot, answerTime_, itemClasses_, actionValue_, difficulty_);
+}
+
+void AbstractPlayer::releaseBrain() {
+    if (auto brain = std::move(fsmAIController)) brain->del();
+}
 
 std::uint32_t AbstractPlayer::paintColorOf(int character) {
     static constexpr std::array<std::uint32_t, 6> colours = {0x09CEFF, 0xFE45A0, 0x35DE28,
@@ -140,15 +153,18 @@ void AbstractPlayer::placeOnStart() {
 
 void AbstractPlayer::robotDead() {
     if (robot_) robot_->kill();
+    if (fsmAIController) fsmAIController->stop();
 }
 
 void AbstractPlayer::robotRelive() {
     if (!robot_) return;
     placeOnStart();
     robot_->relive();
+    if (fsmAIController) fsmAIController->start();
 }
 
 void AbstractPlayer::deleteRobot() {
+    releaseBrain();
     if (auto gone = std::move(robot_)) gone->dispose();
 }
 

@@ -11,6 +11,7 @@
 namespace tonvex {
 
 class AbstractRobot;
+class FSMAIControl;
 class Game;
 
 // A participant of a run: its lives, its slot, its paint colour and its points of the level and
@@ -68,11 +69,11 @@ public:
     void addRobot(int character, const CellPos& start, int slot);
     // A new robot on the start cell (a later level).
     void reStartRobot();
-    // Knocks the robot out.
+    // Knocks the robot out (its brain stops).
     virtual void robotDead();
-    // Brings the knocked-out robot back on the start cell.
+    // Brings the knocked-out robot back on the start cell (its brain starts again).
     virtual void robotRelive();
-    // Disposes the robot for good and forgets it.
+    // Releases the brain, disposes the robot for good and forgets it.
     virtual void deleteRobot();
     // A hit by the robot's own bomb: the hit rule on it, and in kill mode one kill less while
     // the score is above 0, whether or not the hit took effect.
@@ -84,10 +85,17 @@ public:
     // The player's aim marker ("aimMC"), made with the player when the art has it.
     rt::DisplayObjectPtr aimMc;
 
+    // The brain of the current robot: every computer player's robot has one, made with the
+    // robot and released before it goes.
+    std::shared_ptr<FSMAIControl> fsmAIController;
+
 protected:
     // The subclass's kind of robot, made with (run, character, this player, clothes).
     virtual std::shared_ptr<AbstractRobot> makeRobot() = 0;
     void createRobot();
+    // A new brain for the robot just made, on the player's answer time and item classes.
+    void makeBrain(const std::shared_ptr<AbstractRobot>& robot);
+    void releaseBrain();
     void placeOnStart();
     // The robot's powers, speed and lives into the slot; the count to the mode's start value.
     void updateUI();

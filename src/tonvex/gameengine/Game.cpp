@@ -171,7 +171,7 @@ void Game::setKeys() {
         if (!player || !player->robot()) continue;
         auto robot = std::dynamic_pointer_cast<PersonRobot>(player->robot());
         auto keyboard = robot ? robot->keyboard() : nullptr;
-        if (!keyboard) return;
+        if (!keyboard) continue;
         const Keys& k = playerCount == 2 ? (i == 0 ? first : second) : onePlayer;
         keyboard->bombKey(k.bomb);
         keyboard->leftKey(k.left);
@@ -255,8 +255,15 @@ void Game::robotInit() {
     std::size_t next = 0;
     auto self = sharedFrom(this);
     auto addHuman = [&](int clothes, int character) {
-        auto player = std::make_shared<PersonPlayer>(self, std::vector<std::string>{},
-                                                     GameModel::difficulty(), clothes);
+        auto player =
+            personBrain.empty()
+                ? std::make_shared<PersonPlayer>(self, std::vector<std::string>{},
+                                                 GameModel::difficulty(), clothes)
+                : std::make_shared<PersonPlayer>(
+                      self, aiItemClasses(personBrain), personBrain, clothes, randomActionNum,
+                      gameModeController ? gameModeController->answerTimeFor(personBrain)
+                                         : aiAnswerTime);
+        player->brainDriven(!personBrain.empty());
         player->initLife(personLife);
         personalPlayers.push_back(player);
         players.push_back(player);

@@ -72,6 +72,9 @@ public:
     double randomActionNum = 0;
     // Class name of the robots computer players attack: "PersonRobot" or "AbstractRobot".
     std::string allAttactRobot;
+    // When set, the human robots are driven by the computer-player brain on this difficulty
+    // instead of the keyboard (the simulator's self-play); set before the first level is built.
+    std::string personBrain;
     // The level's item list (item class names), shared with the map builder as its drop list.
     std::shared_ptr<std::vector<std::string>> mapPropArr =
         std::make_shared<std::vector<std::string>>();

@@ -5,7 +5,11 @@
 namespace tonvex {
 
 std::shared_ptr<AbstractRobot> PersonPlayer::makeRobot() {
-    return PersonRobot::create(game(), character_, rt::sharedFrom<AbstractPlayer>(this), clothes_);
+    releaseBrain();
+    auto robot =
+        PersonRobot::create(game(), character_, rt::sharedFrom<AbstractPlayer>(this), clothes_);
+    if (brainDriven_) makeBrain(robot);
+    return robot;
 }
 
 }  // namespace tonvex

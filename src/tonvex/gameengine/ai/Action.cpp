@@ -7,7 +7,7 @@
 #include "tonvex/gameengine/ai/AIEvent.h"
 #include "tonvex/gameengine/ai/astar/RoadSearcher.h"
 #include "tonvex/gameengine/robot/AIInteractiveController.h"
-#include "tonvex/gameengine/robot/AIRobot.h"
+#include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/maps/Map.h"
@@ -20,7 +20,8 @@ constexpr int GIVE_UP_FRAMES = 10;
 constexpr double OWN_CELL_DELAY_MS = 100;
 }  // namespace
 
-Action::Action(const std::shared_ptr<AIRobot>& robot, std::shared_ptr<RoadSearcher> pathFinder)
+Action::Action(const std::shared_ptr<AbstractRobot>& robot,
+               std::shared_ptr<RoadSearcher> pathFinder)
     : robot_(robot), pathFinder_(std::move(pathFinder)) {}
 
 Action::~Action() {

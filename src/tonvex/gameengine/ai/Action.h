@@ -10,7 +10,7 @@
 namespace tonvex {
 
 class AIInteractiveController;
-class AIRobot;
+class AbstractRobot;
 class RoadSearcher;
 
 // Walks a computer robot along a searched path one cell at a time by pressing and releasing
@@ -23,7 +23,7 @@ class Action : public rt::Object {
 public:
     using Callback = rt::Delegate<>;
 
-    Action(const std::shared_ptr<AIRobot>& robot, std::shared_ptr<RoadSearcher> pathFinder);
+    Action(const std::shared_ptr<AbstractRobot>& robot, std::shared_ptr<RoadSearcher> pathFinder);
     ~Action() override;
 
     // Starts a walk to the cell. True when it started or the robot stands there already (the
@@ -55,7 +55,7 @@ private:
     rt::Delegate<> stepCheck() { return rt::Delegate<>(this, &Action::orienta); }
     rt::Delegate<> confectStep() { return rt::Delegate<>(this, &Action::confectCheck); }
 
-    std::weak_ptr<AIRobot> robot_;
+    std::weak_ptr<AbstractRobot> robot_;
     std::shared_ptr<RoadSearcher> pathFinder_;
     std::vector<CellPos> stepArray_;
     int step_ = 0;

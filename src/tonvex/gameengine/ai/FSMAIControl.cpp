@@ -14,7 +14,7 @@
 #include "tonvex/gameengine/ai/state/StateEvade.h"
 #include "tonvex/gameengine/ai/state/StateFree.h"
 #include "tonvex/gameengine/ai/state/StateGetItem.h"
-#include "tonvex/gameengine/robot/AIRobot.h"
+#include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/PersonRobot.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/items/AbstractItem.h"
@@ -30,7 +30,7 @@ FSMAIControl::FSMAIControl(int answerTime, std::vector<std::string> allowedItems
       _aiAllowEatProp(std::move(allowedItems)),
       _randomActionNum(randomActionNum) {}
 
-std::shared_ptr<FSMAIControl> FSMAIControl::create(const std::shared_ptr<AIRobot>& robot,
+std::shared_ptr<FSMAIControl> FSMAIControl::create(const std::shared_ptr<AbstractRobot>& robot,
                                                    int answerTime,
                                                    std::vector<std::string> allowedItems,
                                                    double randomActionNum,
@@ -46,7 +46,7 @@ FSMAIControl::~FSMAIControl() {
     del();
 }
 
-void FSMAIControl::construct(const std::shared_ptr<AIRobot>& r) {
+void FSMAIControl::construct(const std::shared_ptr<AbstractRobot>& r) {
     robot = r;
     if (robot) {
         map = robot->map();
@@ -104,12 +104,16 @@ void FSMAIControl::update() {
     }
 }
 
-bool FSMAIControl::isEnemy(const AIRobot& self, const AbstractRobot& other) const {
+bool FSMAIControl::isEnemy(const AbstractRobot& self, const AbstractRobot& other) const {
     if (&other == &self || !other.isExist) return false;
     auto run = game.lock();
     if (!run) return false;
-    if (run->allAttactRobot == "PersonRobot")
-        return dynamic_cast<const PersonRobot*>(&other) != nullptr;
+    if (run->allAttactRobot == "PersonRobot") {
+        // Sides: a brain driving a human robot (the simulator's self-play) goes for the
+        // computer robots.
+        const bool human = dynamic_cast<const PersonRobot*>(&self) != nullptr;
+        return (dynamic_cast<const PersonRobot*>(&other) != nullptr) != human;
+    }
     return run->allAttactRobot == "AbstractRobot";
 }
 

@@ -13,7 +13,6 @@ namespace tonvex {
 
 class Action;
 class AbstractRobot;
-class AIRobot;
 class CheckPoint;
 class FSMMachine;
 class Game;
@@ -35,7 +34,7 @@ public:
     static constexpr int MAX_SCAN_RINGS = 32;
     static constexpr int DEFAULT_FIND_RANGE = 5;
 
-    static std::shared_ptr<FSMAIControl> create(const std::shared_ptr<AIRobot>& robot,
+    static std::shared_ptr<FSMAIControl> create(const std::shared_ptr<AbstractRobot>& robot,
                                                 int answerTime,
                                                 std::vector<std::string> allowedItems,
                                                 double randomActionNum,
@@ -50,7 +49,7 @@ public:
     void init() {}
     void reset() {}
 
-    std::shared_ptr<AIRobot> robot;
+    std::shared_ptr<AbstractRobot> robot;
     std::weak_ptr<Map> map;
     std::weak_ptr<Game> game;
     std::shared_ptr<RoadSearcher> pathFinder;
@@ -85,13 +84,13 @@ public:
 
 protected:
     // The set-up of create(), once the brain is owned: the overridable parts run here.
-    void construct(const std::shared_ptr<AIRobot>& robot);
+    void construct(const std::shared_ptr<AbstractRobot>& robot);
     virtual void initPathFinder();
     virtual void initStates();
 
 private:
     rt::Delegate<> tick() { return rt::Delegate<>(this, &FSMAIControl::update); }
-    bool isEnemy(const AIRobot& self, const AbstractRobot& other) const;
+    bool isEnemy(const AbstractRobot& self, const AbstractRobot& other) const;
     bool allowed(const std::string& kind) const;
 
     int _answerTime;

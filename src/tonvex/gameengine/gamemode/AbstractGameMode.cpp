@@ -38,8 +38,12 @@ void AbstractGameMode::readValues(bool withTextCol) {
     run->levelWinNum = XmlManager::integer(element_, "levelWinNum");
     if (withTextCol) run->textColNum = XmlManager::integer(element_, "textColNum");
     run->propBornTime = XmlManager::integer(element_, "propborn");
-    run->aiAnswerTime = XmlManager::integer(element_ + "/aiAnswerTime", diff);
+    run->aiAnswerTime = answerTimeFor(diff);
     run->randomActionNum = XmlManager::number(element_ + "/randomActionNum", diff);
+}
+
+int AbstractGameMode::answerTimeFor(const std::string& difficulty) const {
+    return XmlManager::integer(element_ + "/aiAnswerTime", difficulty);
 }
 
 void AbstractGameMode::initMap() {

@@ -26,6 +26,7 @@ public:
     void end() override;
     void countScore(bool won) override;
     void dispose() override;
+    int answerTimeFor(const std::string& difficulty) const override;
 
     bool gameEnded = false;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace tonvex {
 
@@ -17,6 +18,8 @@ public:
     virtual void end() = 0;
     virtual void win() = 0;
     virtual void dispose() = 0;
+    // The brains' answer time on a difficulty, from the mode's game data.
+    virtual int answerTimeFor(const std::string& difficulty) const = 0;
 };
 
 }  // namespace tonvex

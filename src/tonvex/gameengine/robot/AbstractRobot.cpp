@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/system/Log.h"
 #include "tonvex/GameModel.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/bombs/AbstractBomb.h"
@@ -12,7 +13,10 @@
 #include "tonvex/commands/robot/InvincibilityCommand.h"
 #include "tonvex/gameengine/AbstractPlayer.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/ai/AIEvent.h"
+#include "tonvex/gameengine/ai/FSMAIControl.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
+#include "tonvex/gameengine/robot/AIInteractiveController.h"
 #include "tonvex/gameengine/robot/InteractiveController.h"
 #include "tonvex/gameengine/robot/RobotController.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
@@ -126,6 +130,11 @@ void AbstractRobot::initPositionChangeEngine() {
 
 void AbstractRobot::robotEngine() {
     auto hold = sharedFrom(this);  // a command may release the robot mid-tick
+    for (std::size_t i = 0; i < _aiFuncArr.size(); ++i) {
+        const Func f = _aiFuncArr[i];
+        f();
+        if (disposed()) return;
+    }
     updateRobotPosition();
     if (view) view->resetMainContainer();
     for (const auto* chain : {&inEngineArr_, &engineArr_, &mainEngineArr_}) {
@@ -219,6 +228,56 @@ void AbstractRobot::clearEngineArr() {
         if (*chain) (*chain)->dispose();
         chain->reset();
     }
+    _aiFuncArr.clear();
+}
+
+void AbstractRobot::addAiFunc(const Func& f) {
+    if (std::find(_aiFuncArr.begin(), _aiFuncArr.end(), f) == _aiFuncArr.end())
+        _aiFuncArr.push_back(f);
+}
+
+void AbstractRobot::deleAiFunc(const Func& f) {
+    auto it = std::find(_aiFuncArr.begin(), _aiFuncArr.end(), f);
+    if (it != _aiFuncArr.end()) _aiFuncArr.erase(it);
+}
+
+namespace {
+int probe(double pos, int code, int back, int ahead) {
+    const double C = TonvexConst::GRID_WIDTH;
+    if (code == back) return static_cast<int>(std::floor((pos - 5 + C) / C));
+    if (code == ahead) return static_cast<int>(std::floor((pos + 5) / C));
+    return static_cast<int>(std::floor((pos + C / 2) / C));
+}
+}  // namespace
+
+int AbstractRobot::getXGrid(int code) const {
+    return view ? probe(view->xPos(), code, AIEvent::LEFT, AIEvent::RIGHT) : 0;
+}
+
+int AbstractRobot::getYGrid(int code) const {
+    return view ? probe(view->yPos(), code, AIEvent::UP, AIEvent::DOWN) : 0;
+}
+
+void AbstractRobot::say(const std::string& text) {
+    if (view) view->say(text);
+    rt::Log::write("|AI|" + text);
+}
+
+std::shared_ptr<AIInteractiveController> AbstractRobot::synthetic() const {
+    return std::dynamic_pointer_cast<AIInteractiveController>(input_);
+}
+
+std::shared_ptr<FSMAIControl> AbstractRobot::brain() const {
+    auto p = player();
+    return p ? p->fsmAIController : nullptr;
+}
+
+void AbstractRobot::brainStop() {
+    if (auto b = brain()) b->stop();
+}
+
+void AbstractRobot::brainStart() {
+    if (auto b = brain()) b->start();
 }
 
 void AbstractRobot::robotFrozen() {

@@ -17,6 +17,8 @@ class AbstractObject;
 class AbstractBomb;
 class AbstractItem;
 class AbstractWeapon;
+class AIInteractiveController;
+class FSMAIControl;
 class InteractiveController;
 class RobotController;
 class RobotModel;
@@ -110,9 +112,26 @@ public:
     virtual void addLife() {}
     virtual void minLife() {}
 
-    // The computer player's brain, stopped and started with the robot's moving; none for humans.
-    virtual void brainStop() {}
-    virtual void brainStart() {}
+    // The brain of the robot's player, while it has one (a computer player's; a human player's
+    // only when the simulator hands its robot to the brain). It is stopped and started with the
+    // robot's moving.
+    std::shared_ptr<FSMAIControl> brain() const;
+    void brainStop();
+    void brainStart();
+
+    // --- brain-driven input: the functions a brain runs before the robot's own tick, walked
+    // by position with the size read again before each call (a function added during the walk
+    // runs in it; the one moving into the place of a function that removed itself waits).
+    void addAiFunc(const Func& f);
+    void deleAiFunc(const Func& f);
+    std::vector<Func> _aiFuncArr;
+    // The probe cell of a robot moving the way of the synthetic key code: 5 pixels inside its
+    // trailing edge, so it counts as arrived only once it nearly lies on the cell.
+    int getXGrid(int code) const;
+    int getYGrid(int code) const;
+    void say(const std::string& text);
+    // The synthetic-key input controller, when the robot has one.
+    std::shared_ptr<AIInteractiveController> synthetic() const;
     // Attaches the mode's base weapon again after a picked-up weapon is used up.
     void reattachBaseWeapon();
 

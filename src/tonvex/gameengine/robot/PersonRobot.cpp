@@ -1,8 +1,9 @@
 #include "tonvex/gameengine/robot/PersonRobot.h"
 
 #include "runtime/display/Stage.h"
-#include "tonvex/gameengine/AbstractPlayer.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/PersonPlayer.h"
+#include "tonvex/gameengine/robot/AIInteractiveController.h"
 #include "tonvex/gameengine/robot/PersonInteractiveController.h"
 
 namespace tonvex {
@@ -20,6 +21,11 @@ std::shared_ptr<PersonRobot> PersonRobot::create(const std::shared_ptr<Game>& ga
 }
 
 void PersonRobot::initInteractiveController() {
+    auto owner = std::dynamic_pointer_cast<PersonPlayer>(player());
+    if (owner && owner->brainDriven()) {
+        input_ = std::make_shared<AIInteractiveController>(sharedFrom(this));
+        return;
+    }
     auto g = game.lock();
     input_ = std::make_shared<PersonInteractiveController>(g ? g->stage.lock() : nullptr,
                                                            sharedFrom(this));

@@ -7,7 +7,8 @@ namespace tonvex {
 
 class PersonInteractiveController;
 
-// A human player's robot: keyboard input on the game's stage, and lives on its player.
+// A human player's robot: keyboard input on the game's stage (synthetic keys when its player
+// is brain-driven), and lives on its player.
 class PersonRobot : public AbstractRobot {
 public:
     static std::shared_ptr<PersonRobot> create(const std::shared_ptr<Game>& game, int robotNum,

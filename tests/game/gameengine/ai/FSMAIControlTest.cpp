@@ -6,6 +6,7 @@
 
 #include "game/gameengine/ai/BrainBoard.h"
 #include "runtime/utils/Random.h"
+#include "tonvex/gameengine/PersonPlayer.h"
 #include "tonvex/gameengine/robot/AIRobot.h"
 #include "tonvex/gameengine/robot/PersonRobot.h"
 #include "tonvex/gameengine/robot/RobotController.h"
@@ -165,6 +166,42 @@ TEST_F(Perception, EnemiesAndItemsByModeAndDifficulty) {
     FSMAIControl& brain = idleBrain({5, 5});
     brain.updatePerceptions();
     EXPECT_EQ(brain.otherRobotArr, (Cells{{3, 5}}));
+}
+
+// A brain-driven human player (self-play) gets a brain with each robot, on its own answer time
+// and item classes; its robot takes synthetic keys instead of the keyboard and walks by itself,
+// and in arcade it goes for the computer robots, not for the other human.
+TEST_F(Perception, BrainDrivenHumanPlayer) {
+    setting("arcade", "easy");
+    auto player =
+        std::make_shared<PersonPlayer>(game, Game::aiItemClasses("hard"), "hard", 0, 0, 10);
+    player->brainDriven(true);
+    players.push_back(player);
+    player->addRobot(0, {5, 5}, 0);
+    auto brain = player->fsmAIController;
+    ASSERT_TRUE(brain);
+    EXPECT_EQ(brain->answerTime(), 10);
+    EXPECT_EQ(brain->aiAllowEatProp(), Game::aiItemClasses("hard"));
+    auto robot = std::dynamic_pointer_cast<PersonRobot>(player->robot());
+    ASSERT_TRUE(robot);
+    EXPECT_TRUE(robot->synthetic());
+    EXPECT_FALSE(robot->keyboard());
+    EXPECT_EQ(robot->brain(), brain);
+
+    auto other = person({7, 5}, 1);
+    auto enemy = computer({3, 5}, 2);
+    robot->isExist = other->isExist = enemy->isExist = true;
+    brain->updatePerceptions();
+    EXPECT_EQ(brain->otherRobotArr, (Cells{{3, 5}}));
+
+    const double x = robot->view->xPos(), y = robot->view->yPos();
+    frames(60);
+    EXPECT_TRUE(robot->view->xPos() != x || robot->view->yPos() != y);
+
+    player->deleteRobot();
+    EXPECT_TRUE(brain->released());
+    EXPECT_FALSE(player->fsmAIController);
+    EXPECT_TRUE(robot->_aiFuncArr.empty());
 }
 
 // A reach grown without bound costs no more than the ring ceiling, and the ceiling still finds

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "tonvex/gameengine/ai/astar/Node.h"
-#include "tonvex/gameengine/robot/AIRobot.h"
+#include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/maps/Map.h"
 #include "tonvex/utils/Direction.h"
@@ -25,7 +25,7 @@ constexpr Step STEPS[] = {{0, -1, Direction::UP},
 
 }  // namespace
 
-SerchRoad::SerchRoad(const std::shared_ptr<AIRobot>& robot, FSMAIControl* brain)
+SerchRoad::SerchRoad(const std::shared_ptr<AbstractRobot>& robot, FSMAIControl* brain)
     : robot_(robot), brain_(brain) {
     heap_.reserve(4 * COUNT);
 }

@@ -9,7 +9,7 @@
 
 namespace tonvex {
 
-class AIRobot;
+class AbstractRobot;
 class FSMAIControl;
 class Map;
 class Node;
@@ -22,7 +22,7 @@ class Node;
 class SerchRoad : public RoadSearcher {
 public:
     // The brain owns the search; it is kept only as a plain back-reference.
-    SerchRoad(const std::shared_ptr<AIRobot>& robot, FSMAIControl* brain);
+    SerchRoad(const std::shared_ptr<AbstractRobot>& robot, FSMAIControl* brain);
 
     // From the robot's current cell on its board.
     AstartPath findPath(int x, int y) override;
@@ -49,7 +49,7 @@ private:
     void touch(Node& node) const;
     static int indexOf(const Node& node);
 
-    std::weak_ptr<AIRobot> robot_;
+    std::weak_ptr<AbstractRobot> robot_;
     FSMAIControl* brain_;
     const Map* boundMap_ = nullptr;
     std::array<Node*, COUNT> nodes_{};

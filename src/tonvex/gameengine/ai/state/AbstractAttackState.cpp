@@ -7,7 +7,7 @@
 #include "tonvex/gameengine/ai/Action.h"
 #include "tonvex/gameengine/ai/FSMAIControl.h"
 #include "tonvex/gameengine/robot/AIInteractiveController.h"
-#include "tonvex/gameengine/robot/AIRobot.h"
+#include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/maps/Map.h"
 #include "tonvex/utils/Direction.h"

@@ -21,7 +21,7 @@
 #include "tonvex/gameengine/gamemode/Difficulty.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/AIInteractiveController.h"
-#include "tonvex/gameengine/robot/AIRobot.h"
+#include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/maps/Map.h"

@@ -13,7 +13,7 @@
 
 namespace tonvex {
 
-class AIRobot;
+class AbstractRobot;
 class FSMAIControl;
 class Map;
 
@@ -56,7 +56,7 @@ public:
     void removeDebutPosition();
 
     FSMAIControl* controller;
-    std::shared_ptr<AIRobot> robot;
+    std::shared_ptr<AbstractRobot> robot;
     std::weak_ptr<Map> map;
     bool actionComplete = true;
     std::shared_ptr<rt::Timer> actionTimer;
