@@ -1,6 +1,7 @@
 // Plays one game run headless, as fast as it can, and prints one JSON line: the score codes in
-// order, each player's points and the simulation time per frame. The same flags give the same
-// line (the time figures aside).
+// order, how many levels the clock ended, each player's points and the simulation time per
+// frame. The same flags give the same line (the time figures aside). With --human-ai the human
+// robots are driven by the computer-player brain, so a whole run plays itself.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,8 +31,10 @@ using namespace tonvex;
 
 struct Options {
     std::string mode = "arcade", stage = "Cavern", difficulty = "normal", input = "idle";
+    std::string humanDifficulty;  // the brain's difficulty for --human-ai; the run's by default
     int players = 1, enemies = 3, levels = 1, frames = 0;
     unsigned seed = 1;
+    bool humanAi = false;
 };
 
 std::vector<int> codes;
@@ -46,13 +49,20 @@ int usage() {
     std::fprintf(stderr,
                  "usage: tonvex_sim [--mode M] [--stage S] [--difficulty D] [--players 1|2]\n"
                  "                  [--enemies 0..3] [--levels N] [--seed N]\n"
-                 "                  [--input idle|random] [--frames N]\n");
+                 "                  [--input idle|random] [--frames N]\n"
+                 "                  [--human-ai [--human-difficulty D]]\n");
     return 2;
 }
 
 bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i], value = argv[i + 1];
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--human-ai") {
+            o.humanAi = true;
+            continue;
+        }
+        if (i + 1 >= argc) return false;
+        const std::string value = argv[++i];
         if (flag == "--mode")
             o.mode = value;
         else if (flag == "--stage")
@@ -71,12 +81,18 @@ bool parse(int argc, char** argv, Options& o) {
             o.frames = std::atoi(value.c_str());
         else if (flag == "--seed")
             o.seed = static_cast<unsigned>(std::atoi(value.c_str()));
+        else if (flag == "--human-difficulty")
+            o.humanDifficulty = value;
         else
             return false;
     }
-    if (argc % 2 == 0) return false;
-    return (o.players == 1 || o.players == 2) && o.enemies >= 0 && o.enemies <= 4 - o.players &&
-           o.levels >= 1 && (o.input == "idle" || o.input == "random");
+    if (o.humanDifficulty.empty()) o.humanDifficulty = o.difficulty;
+    const auto known = [](const std::string& d) {
+        return d == "easy" || d == "normal" || d == "hard";
+    };
+    return known(o.humanDifficulty) && (o.players == 1 || o.players == 2) && o.enemies >= 0 &&
+           o.enemies <= 4 - o.players && o.levels >= 1 &&
+           (o.input == "idle" || o.input == "random");
 }
 
 double percentile(std::vector<double> v, double p) {
@@ -120,6 +136,7 @@ int main(int argc, char** argv) {
 
     auto game = Game::make(manager);
     manager->game = game;
+    if (o.humanAi) game->personBrain = o.humanDifficulty;
 
     // The players' keys, for the scripted input.
     const std::vector<int> keys = {GameModel::onePOneUpDate(), GameModel::onePOneDownDate(),
@@ -131,9 +148,9 @@ int main(int argc, char** argv) {
     std::vector<double> frameMs;
     std::size_t handled = 0;
     bool ended = false;
-    int frames = 0;
+    int frames = 0, timeUps = 0;
     for (; frames < limit && !ended; ++frames) {
-        if (o.input == "random" && game->playStarted() && frames % 8 == 0) {
+        if (!o.humanAi && o.input == "random" && game->playStarted() && frames % 8 == 0) {
             if (held >= 0) runtime.keyUp(held);
             held = keys[input() % keys.size()];
             runtime.keyDown(held);
@@ -145,6 +162,7 @@ int main(int argc, char** argv) {
                 .count());
         if (handled < codes.size()) {
             const int code = codes[handled++];
+            if (game->pastTime >= game->gameTime) ++timeUps;
             if (held >= 0) runtime.keyUp(held);
             held = -1;
             if (code == 1 || code == 3)
@@ -161,10 +179,13 @@ int main(int argc, char** argv) {
     std::string codeList;
     for (int code : codes) codeList += (codeList.empty() ? "" : ",") + std::to_string(code);
     std::printf(
-        "{\"mode\":\"%s\",\"stage\":\"%s\",\"difficulty\":\"%s\",\"seed\":%u,\"frames\":%d,"
-        "\"codes\":[%s],\"points\":[%s],\"sim_ms_median\":%.4f,\"sim_ms_p99\":%.4f}\n",
-        o.mode.c_str(), o.stage.c_str(), o.difficulty.c_str(), o.seed, frames, codeList.c_str(),
-        points.c_str(), percentile(frameMs, 0.5), percentile(frameMs, 0.99));
+        "{\"mode\":\"%s\",\"stage\":\"%s\",\"difficulty\":\"%s\",\"human\":\"%s\",\"seed\":%u,"
+        "\"frames\":%d,\"codes\":[%s],\"time_ups\":%d,\"points\":[%s],\"sim_ms_median\":%.4f,"
+        "\"sim_ms_p99\":%.4f,\"sim_ms_max\":%.4f}\n",
+        o.mode.c_str(), o.stage.c_str(), o.difficulty.c_str(),
+        o.humanAi ? o.humanDifficulty.c_str() : "keyboard", o.seed, frames, codeList.c_str(),
+        timeUps, points.c_str(), percentile(frameMs, 0.5), percentile(frameMs, 0.99),
+        percentile(frameMs, 1.0));
     game->dispose();
     manager->game.reset();
     return 0;
