@@ -135,6 +135,14 @@ rt::Timeline::Placement ScreenArt::at(const std::string& name, rt::ChildFactory 
     return {name, std::move(factory), depth, m, {}};
 }
 
+rt::ChildFactory ScreenArt::clip(std::shared_ptr<const rt::Timeline> timeline) {
+    return rt::ChildFactory(rt::ChildFactory::Fn([timeline] {
+        auto clip = std::make_shared<rt::MovieClip>(timeline);
+        clip->stop();
+        return clip;
+    }));
+}
+
 rt::ChildFactory ScreenArt::button(const std::string& caption, double width, double height,
                                    Palette::Rgb fill) {
     PillButton::Look spec;
@@ -142,12 +150,7 @@ rt::ChildFactory ScreenArt::button(const std::string& caption, double width, dou
     spec.width = width;
     spec.height = height;
     spec.fill = fill;
-    auto timeline = PillButton::timeline(spec);
-    return rt::ChildFactory(rt::ChildFactory::Fn([timeline] {
-        auto clip = std::make_shared<rt::MovieClip>(timeline);
-        clip->stop();
-        return clip;
-    }));
+    return clip(PillButton::timeline(spec));
 }
 
 }  // namespace art

@@ -27,8 +27,16 @@ std::shared_ptr<rt::MovieClip> AbstractUI::makeArt(const std::string& name) {
 }
 
 void AbstractUI::setMc(const std::string& name) {
+    artName_ = name;
     _mc = makeArt(name);
     if (_root) _root->addChild(_mc);
+}
+
+std::shared_ptr<rt::MovieClip> AbstractUI::childClip(const rt::DisplayObjectContainer& parent,
+                                                     const std::string& name) const {
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(parent.getChildByName(name));
+    if (!clip) throw std::runtime_error(artName_ + " lacks the clip " + name);
+    return clip;
 }
 
 void AbstractUI::display(bool show) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/display/Sprite.h"
+#include "runtime/system/ClassRegistry.h"
 
 namespace rt {
 class MovieClip;
@@ -45,6 +46,15 @@ public:
         return screen;
     }
 
+    // Registers T under `name` for the screen manager, made with (UI container, args...).
+    template <class T, class... Args>
+    static void registerScreen(const std::string& name) {
+        rt::ClassRegistry::registerClass<std::shared_ptr<rt::Sprite>, Args...>(
+            name, [](const std::shared_ptr<rt::Sprite>& root, const Args&... args) {
+                return std::static_pointer_cast<rt::Object>(make<T>(root, args...));
+            });
+    }
+
     // true puts the art on top of root's children again; false takes it off root.
     virtual void display(bool show);
     virtual void destroy();
@@ -63,6 +73,21 @@ protected:
     virtual void initData() {}
     virtual void delListener() {}
 
+    // The named child of `parent` as a clip; throws, naming the art, when there is none.
+    std::shared_ptr<rt::MovieClip> childClip(const rt::DisplayObjectContainer& parent,
+                                             const std::string& name) const;
+    // Adds (on) or removes the listener self->method on `target`; nothing when it is null.
+    template <class D, class O, class M>
+    static void bind(bool on, const std::shared_ptr<D>& target, const char* type, O* self,
+                     M method) {
+        if (!target) return;
+        if (on) {
+            target->addEventListener(type, self, method);
+        } else {
+            target->removeEventListener(type, self, method);
+        }
+    }
+
     // The art made from `name`, as a clip (throws when the library lacks it or it is no clip).
     static std::shared_ptr<rt::MovieClip> makeArt(const std::string& name);
 
@@ -73,6 +98,7 @@ protected:
 
 private:
     void runHooks();
+    std::string artName_;
     bool released_ = false;
 };
 

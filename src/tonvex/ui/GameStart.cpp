@@ -30,9 +30,7 @@ GameStart::GameStart(const Key& key, std::shared_ptr<rt::Sprite> root,
     : AbstractLinksUI(key, std::move(root)), soundManager_(std::move(soundManager)) {}
 
 std::shared_ptr<rt::MovieClip> GameStart::child(const char* name) const {
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName(name));
-    if (!clip) throw std::runtime_error(std::string("UI_MainMenu lacks the clip ") + name);
-    return clip;
+    return childClip(*_mc, name);
 }
 
 void GameStart::init() {
@@ -73,12 +71,7 @@ void GameStart::initView() {
 void GameStart::listen(bool on) {
     using rt::MouseEvent;
     auto bind = [&](const std::shared_ptr<rt::MovieClip>& clip, const char* type, auto method) {
-        if (!clip) return;
-        if (on) {
-            clip->addEventListener(type, this, method);
-        } else {
-            clip->removeEventListener(type, this, method);
-        }
+        AbstractUI::bind(on, clip, type, this, method);
     };
     bind(startGame_, MouseEvent::MOUSE_DOWN, &GameStart::onStart);
     bind(howToPlay_, MouseEvent::MOUSE_DOWN, &GameStart::onHowToPlay);
