@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tonvex::data {
 
@@ -25,13 +26,13 @@ std::array<int, SavedKeys::COUNT> SavedKeys::read(const nlohmann::json& stored,
         if (code && (named ? named(i, *code) : *code > 0))
             keys[static_cast<std::size_t>(i)] = *code;
     }
-    for (int g = 0; g < COUNT; g += GROUP) {
+    for (auto [first, last] : {std::pair{0, TWO_PLAYERS}, std::pair{TWO_PLAYERS, COUNT}}) {
         bool twice = false;
-        for (int a = g; a < g + GROUP; ++a) {
-            for (int b = a + 1; b < g + GROUP; ++b) twice = twice || keys[a] == keys[b];
+        for (int a = first; a < last; ++a) {
+            for (int b = a + 1; b < last; ++b) twice = twice || keys[a] == keys[b];
         }
         if (twice) {
-            for (int a = g; a < g + GROUP; ++a) keys[a] = DEFAULTS[a];
+            for (int a = first; a < last; ++a) keys[a] = DEFAULTS[a];
         }
     }
     return keys;

@@ -102,8 +102,12 @@ TEST(SavedKeysRead, EachEntryOnItsOwnThenWholeGroups) {
         {nlohmann::json::array({38, 37, 40, 39, 38}), with({})},  // a code twice: group defaults
         {nlohmann::json::array({38, 37, 40, 39, 32, 81, 65, 83, 68, 32, 38, 37, 40, 39, 13}),
          with({{5, 81}})},
-        {nlohmann::json::array({38, 37, 40, 39, 32, 87, 65, 83, 68, 32, 38, 37, 40, 39, 32}),
-         with({{14, 32}})},  // the groups are checked apart
+        // The two players of a two-player game share one group: both on Space is damaged.
+        {nlohmann::json::array({38, 37, 40, 39, 32, 81, 65, 83, 68, 32, 38, 37, 40, 39, 32}),
+         with({})},
+        // The one-player and the two-player game are apart.
+        {nlohmann::json::array({38, 37, 40, 39, 13, 87, 65, 83, 68, 32, 38, 37, 40, 39, 13}),
+         with({{4, 13}})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SavedKeys::read(c.stored, named), c.keys) << c.stored.dump();
