@@ -9,6 +9,8 @@
 #include "art/layouts/LayoutArt.h"
 #include "art/robots/RobotArt.h"
 #include "art/screens/AvatarArt.h"
+#include "art/screens/CharacterArt.h"
+#include "art/screens/ControlsArt.h"
 #include "art/screens/CreditsArt.h"
 #include "art/screens/GameOverArt.h"
 #include "art/screens/InGameArt.h"
@@ -17,6 +19,7 @@
 #include "art/screens/PowerUpsArt.h"
 #include "art/screens/ReadingArt.h"
 #include "art/screens/ResultArt.h"
+#include "art/screens/SettingsArt.h"
 #include "art/screens/UnlockArt.h"
 #include "art/symbols/AimMarker.h"
 #include "art/world/HazardArt.h"
@@ -45,6 +48,9 @@ void registerSymbols() {
     MainMenuArt::registerSymbols();
     CreditsArt::registerSymbols();
     PowerUpsArt::registerSymbols();
+    SettingsArt::registerSymbols();
+    CharacterArt::registerSymbols();
+    ControlsArt::registerSymbols();
     InGameArt::registerSymbols();
     ResultArt::registerSymbols();
     GameOverArt::registerSymbols();

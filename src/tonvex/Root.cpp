@@ -11,7 +11,10 @@
 #include "tonvex/Main.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/GameEndCartoon.h"
+#include "tonvex/ui/CharacterSelect.h"
 #include "tonvex/ui/GameInterFace.h"
+#include "tonvex/ui/GameSettings.h"
+#include "tonvex/ui/HowToPlay.h"
 #include "tonvex/ui/OnePGameOver.h"
 #include "tonvex/ui/PauseHelp.h"
 #include "tonvex/ui/TwoPGameOver.h"
@@ -67,6 +70,9 @@ void Root::registerClasses() {
     OnePGameOver::registerClass();
     TwoPGameOver::registerClass();
     SetAvatar::registerClass();
+    GameSettings::registerClass();
+    CharacterSelect::registerClass();
+    HowToPlay::registerClass();
 }
 
 void Root::script0() {

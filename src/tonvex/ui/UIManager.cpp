@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <deque>
-#include <exception>
 #include <set>
 #include <vector>
 
@@ -11,16 +10,15 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
-#include "runtime/net/SharedObject.h"
 #include "runtime/system/ClassRegistry.h"
 #include "runtime/system/Log.h"
 #include "runtime/utils/Random.h"
 #include "tonvex/GameModel.h"
 #include "tonvex/TonvexConst.h"
-#include "tonvex/data/SavedKeys.h"
 #include "tonvex/gameengine/IGameRun.h"
 #include "tonvex/ui/Credits.h"
 #include "tonvex/ui/GameStart.h"
+#include "tonvex/ui/HowToPlay.h"
 #include "tonvex/ui/IControlsScreen.h"
 #include "tonvex/ui/IResultScreen.h"
 #include "tonvex/ui/LoadingMap.h"
@@ -36,35 +34,6 @@ constexpr long kCountLimit = 1000000;
 
 std::vector<std::string> fullBag() {
     return std::vector<std::string>(std::begin(UIManager::WORLDS), std::end(UIManager::WORLDS));
-}
-
-// The key codes of the game's save object (or the defaults) into the settings model, for a
-// start without a controls screen in this build.
-void keysIntoModel() {
-    nlohmann::json stored;
-    try {
-        if (auto so = rt::SharedObject::getLocal(TonvexConst::GAME_NAME)) {
-            if (so->data().is_object() && so->data().contains("key")) stored = so->data()["key"];
-        }
-    } catch (const std::exception& e) {
-        rt::Log::write(std::string("game save not read: ") + e.what());
-    }
-    auto k = data::SavedKeys::read(stored);
-    GameModel::onePOneUpDate(k[0]);
-    GameModel::onePOneLeftDate(k[1]);
-    GameModel::onePOneDownDate(k[2]);
-    GameModel::onePOneRightDate(k[3]);
-    GameModel::onePOneBombDate(k[4]);
-    GameModel::twoPOneUpDate(k[5]);
-    GameModel::twoPOneLeftDate(k[6]);
-    GameModel::twoPOneDownDate(k[7]);
-    GameModel::twoPOneRightDate(k[8]);
-    GameModel::twoPOneBombDate(k[9]);
-    GameModel::twoPTwoUpDate(k[10]);
-    GameModel::twoPTwoLeftDate(k[11]);
-    GameModel::twoPTwoDownDate(k[12]);
-    GameModel::twoPTwoRightDate(k[13]);
-    GameModel::twoPTwoBombDate(k[14]);
 }
 
 }  // namespace
@@ -206,7 +175,7 @@ void UIManager::gamePlay(rt::Event&) {
             }
             if (controls) controls->destroy();
         } else {
-            keysIntoModel();
+            HowToPlay::keysIntoModel(HowToPlay::savedKeys());
         }
     }
     soundManager_->nullUiMusic();
