@@ -135,7 +135,7 @@ rt::Timeline::Placement ScreenArt::at(const std::string& name, rt::ChildFactory 
     return {name, std::move(factory), depth, m, {}};
 }
 
-rt::ChildFactory ScreenArt::clip(std::shared_ptr<const rt::Timeline> timeline) {
+rt::ChildFactory ScreenArt::clip(const std::shared_ptr<const rt::Timeline>& timeline) {
     return rt::ChildFactory(rt::ChildFactory::Fn([timeline] {
         auto clip = std::make_shared<rt::MovieClip>(timeline);
         clip->stop();

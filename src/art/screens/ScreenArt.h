@@ -48,7 +48,7 @@ public:
     static rt::Timeline::Placement at(const std::string& name, rt::ChildFactory factory, int depth,
                                       double x, double y, double scale = 1);
     // A stopped clip of `timeline`, one per instance.
-    static rt::ChildFactory clip(std::shared_ptr<const rt::Timeline> timeline);
+    static rt::ChildFactory clip(const std::shared_ptr<const rt::Timeline>& timeline);
     // A stopped four-state pill button with a caption.
     static rt::ChildFactory button(const std::string& caption, double width = 200,
                                    double height = 44, Palette::Rgb fill = Palette::BUTTON);

@@ -18,10 +18,10 @@ std::shared_ptr<MyTextField> MyTextField::make(std::shared_ptr<rt::TextField> fi
                                                int slot, const NameTable& table,
                                                std::vector<int> group,
                                                std::shared_ptr<SoundManger> soundManager,
-                                               std::shared_ptr<rt::MovieClip> listenArea) {
-    auto made = std::make_shared<MyTextField>(Key{}, std::move(field), std::move(glow), slots, slot,
-                                              table, std::move(group), std::move(soundManager),
-                                              std::move(listenArea));
+                                               const std::shared_ptr<rt::MovieClip>& listenArea) {
+    auto made =
+        std::make_shared<MyTextField>(Key{}, std::move(field), std::move(glow), slots, slot, table,
+                                      std::move(group), std::move(soundManager), listenArea);
     made->listen();
     return made;
 }
@@ -30,7 +30,7 @@ MyTextField::MyTextField(Key, std::shared_ptr<rt::TextField> field,
                          std::shared_ptr<rt::MovieClip> glow, Slots& slots, int slot,
                          const NameTable& table, std::vector<int> group,
                          std::shared_ptr<SoundManger> soundManager,
-                         std::shared_ptr<rt::MovieClip> listenArea)
+                         const std::shared_ptr<rt::MovieClip>& listenArea)
     : field_(std::move(field)),
       glow_(std::move(glow)),
       slots_(slots),

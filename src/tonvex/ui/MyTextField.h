@@ -36,11 +36,11 @@ public:
                                              int slot, const NameTable& table,
                                              std::vector<int> group,
                                              std::shared_ptr<SoundManger> soundManager,
-                                             std::shared_ptr<rt::MovieClip> listenArea);
+                                             const std::shared_ptr<rt::MovieClip>& listenArea);
     MyTextField(Key, std::shared_ptr<rt::TextField> field, std::shared_ptr<rt::MovieClip> glow,
                 Slots& slots, int slot, const NameTable& table, std::vector<int> group,
                 std::shared_ptr<SoundManger> soundManager,
-                std::shared_ptr<rt::MovieClip> listenArea);
+                const std::shared_ptr<rt::MovieClip>& listenArea);
 
     // Puts the key the slot held when the field was made back into the slot and returns it.
     int Keydefault();
