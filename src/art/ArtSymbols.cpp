@@ -22,6 +22,7 @@
 #include "art/screens/SettingsArt.h"
 #include "art/screens/UnlockArt.h"
 #include "art/symbols/AimMarker.h"
+#include "art/weapons/RangedWeaponArt.h"
 #include "art/world/HazardArt.h"
 #include "art/world/WorldArt.h"
 #include "runtime/display/Library.h"
@@ -38,6 +39,7 @@ void registerSymbols() {
     BreakArt::registerSymbols();
     ItemIconArt::registerSymbols();
     WeaponCounterArt::registerSymbols();
+    RangedWeaponArt::registerSymbols();
     BlockArt::registerSymbols();
     WorldArt::registerSymbols();
     HazardArt::registerSymbols();

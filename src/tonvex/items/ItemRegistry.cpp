@@ -8,6 +8,11 @@
 #include "tonvex/items/tools/PowProp.h"
 #include "tonvex/items/tools/ShieldProp.h"
 #include "tonvex/items/tools/SpeedProp.h"
+#include "tonvex/items/weapons/FlamerProp.h"
+#include "tonvex/items/weapons/GrenadeProp.h"
+#include "tonvex/items/weapons/LaserGunProp.h"
+#include "tonvex/items/weapons/LauncherProp.h"
+#include "tonvex/items/weapons/NinjialProp.h"
 
 namespace tonvex {
 
@@ -30,6 +35,11 @@ void ItemRegistry::registerAll() {
     add<BombShoesProp>();
     add<ShieldProp>();
     add<CoinProp>();
+    add<GrenadeProp>();
+    add<NinjialProp>();
+    add<LauncherProp>();
+    add<LaserGunProp>();
+    add<FlamerProp>();
 }
 
 }  // namespace tonvex

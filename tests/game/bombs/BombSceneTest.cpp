@@ -3,13 +3,11 @@
 // of the key frames go to $TONVEX_TEST_OUT/bomb_scene.png.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <vector>
 
 #include "art/ArtSymbols.h"
+#include "game/bombs/BoardStrip.h"
 #include "game/bombs/BombBoard.h"
-#include "runtime/display/BitmapData.h"
-#include "runtime/display/Renderer.h"
 #include "tonvex/maps/Map.h"
 #include "tonvex/utils/RobotState.h"
 
@@ -62,32 +60,10 @@ protected:
         runtime().keyUp(FIRE);
     }
 
-    void snapshot() {
-        constexpr double scale = 2;
-        rt::Renderer renderer;
-        const rt::Point origin = game->getDisArr(0)->localToGlobal({183, 40});
-        const rt::Point next = game->getDisArr(0)->localToGlobal({213, 40});
-        const double k = scale * 30 / (next.x - origin.x);
-        auto base = rt::Matrix::translation(-origin.x, -origin.y).then(rt::Matrix::scaling(k, k));
-        shots.push_back(renderer.renderImage(stage(), int(11 * 30 * scale), int(10 * 30 * scale),
-                                             base, 0xFF6A994E));
-    }
+    void snapshot() { strip.snapshot(stage(), *game); }
+    void writeStrip(const std::string& file) { strip.write(file); }
 
-    void writeStrip(const std::string& file) {
-        const int w = shots.front()->width(), h = shots.front()->height();
-        const int across = 3;
-        const int rows = int(shots.size() + across - 1) / across;
-        auto sheet = std::make_shared<rt::BitmapData>(w * across, h * rows, false, 0xFF000000);
-        for (std::size_t i = 0; i < shots.size(); ++i) {
-            const std::size_t column = i % across, row = i / across;
-            sheet->copyPixels(*shots[i], shots[i]->rect(), {double(column) * w, double(row) * h});
-        }
-        const auto png = sheet->encodePNG();
-        std::ofstream(outputPath(file), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    }
-
-    std::vector<std::shared_ptr<rt::BitmapData>> shots;
+    bombtest::BoardStrip strip;
 };
 
 }  // namespace

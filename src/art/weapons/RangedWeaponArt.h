@@ -1,0 +1,25 @@
+#pragma once
+
+namespace art {
+
+// The art of the thrown and fired weapons, by linkage name (F = "_Up", "_Down", "_Left",
+// "_Right"):
+//   held art "Grenade"F, "ninjial"F, "launcher"F, "lasergun"F and "thrower"F: one walk cycle
+//   (8 frames) following the hand; the two guns hold a "gunpoint" child at the muzzle;
+//   "Grenade"F"_Play": the lob two cells ahead, taking itself off at frame 21 (22 frames);
+//   "launcher"F"_Play": the launch, the rocket leaving on its last frame;
+//   "lasergun_Play": the charge at the gun point; "laserCartoon": the 12 beam pieces;
+//   "thrower"F"_Play": holds "fire_Play", the jet growing to 90 px along the facing;
+//   "ninjialBomb_fire" and "launcherBomb": the shots, frames 1 right, 2 up, 3 left, 4 down.
+class RangedWeaponArt {
+public:
+    static constexpr int GRENADE_THROW_FRAMES = 22;
+    static constexpr int GRENADE_GONE_FRAME = 21;
+    static constexpr int LAUNCH_FRAMES = 10;
+    static constexpr int CHARGE_FRAMES = 14;
+    static constexpr int FLAME_FRAMES = 24;
+
+    static void registerSymbols();
+};
+
+}  // namespace art

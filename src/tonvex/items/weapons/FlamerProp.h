@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+
+#include "runtime/geom/Point.h"
+#include "tonvex/items/weapons/AbstractWeapon.h"
+
+namespace tonvex {
+
+class ThrowerFire;
+
+// Two flames along the facing, each as long as its "fire_Play" animation has grown (up to
+// three cells); the tip hits what it reaches on every frame and burns through breakable
+// boxes, and a box that cannot break cuts the flame at its near edge.
+class FlamerProp : public AbstractWeapon {
+public:
+    static constexpr const char* NAME = "FlamerProp";
+    static constexpr const char* FIRE_CHILD = "fire_Play";
+
+    using AbstractWeapon::AbstractWeapon;
+    ~FlamerProp() override;
+
+    void setNum() override { _propNum = 21; }
+    void bombDown() override;
+    void dispose() override;
+
+    const rt::Point& firePos() const { return gunPoint_; }
+    const std::shared_ptr<rt::MovieClip>& fireMc() const { return fireMc_; }
+    void fireMc(std::shared_ptr<rt::MovieClip> clip) { fireMc_ = std::move(clip); }
+    const std::shared_ptr<rt::MovieClip>& firePlayMc() const { return fireMc_; }
+    const std::shared_ptr<ThrowerFire>& throwerFire() const { return fire_; }
+    void throwerFire(std::shared_ptr<ThrowerFire> fire) { fire_ = std::move(fire); }
+
+protected:
+    void initWeapon() override;
+    void initPlayPos() override;
+
+private:
+    rt::Point gunPoint_;
+    std::shared_ptr<rt::MovieClip> fireMc_;
+    std::shared_ptr<ThrowerFire> fire_;
+};
+
+}  // namespace tonvex
