@@ -144,7 +144,7 @@ std::shared_ptr<const rt::Timeline> grenadeThrowTimeline(const std::string& faci
                                     0));
         const rt::Matrix spin = rt::Matrix::fromTransform(0, 0, size, size, frame * 38.0);
         tl->place(frame, SymbolKit::placed(
-                             "", SymbolKit::drawn([](rt::Graphics& g) { P::grenade(g, 3.6); }), 1,
+                             "", SymbolKit::drawn([](rt::Graphics& g) { P::grenade(g, 4.6); }), 1,
                              spin.then(rt::Matrix::translation(x, y - lift))));
     }
     tl->action(RangedWeaponArt::GRENADE_GONE_FRAME, Action::removeFromParent());
@@ -241,7 +241,7 @@ std::shared_ptr<const rt::Timeline> starTimeline() {
     auto spin = std::make_shared<rt::Timeline>(SPIN);
     for (int frame = 1; frame <= SPIN; ++frame)
         spin->place(frame, SymbolKit::placed("", SymbolKit::drawn([frame](rt::Graphics& g) {
-                                                 P::shuriken(g, 6.5, frame * 22.5);
+                                                 P::shuriken(g, 8.5, frame * 22.5);
                                              }),
                                              0));
     auto tl = std::make_shared<rt::Timeline>(4);
@@ -249,8 +249,8 @@ std::shared_ptr<const rt::Timeline> starTimeline() {
     for (int i = 0; i < 4; ++i) {
         const rt::Matrix turn = aimOf(SHOT_FACINGS[i]).turn.then(centre);
         tl->place(i + 1, SymbolKit::placed(
-                             "", SymbolKit::drawn([](rt::Graphics& g) { P::streak(g, 12, 0.7); }),
-                             0, rt::Matrix::translation(-4, 0).then(turn)));
+                             "", SymbolKit::drawn([](rt::Graphics& g) { P::streak(g, 16, 0.8); }),
+                             0, rt::Matrix::translation(-5, 0).then(turn)));
         tl->place(i + 1, SymbolKit::placed("", SymbolKit::clipOf(spin), 1, centre));
     }
     return tl;
@@ -267,9 +267,10 @@ std::shared_ptr<const rt::Timeline> rocketTimeline() {
     auto tl = std::make_shared<rt::Timeline>(4);
     for (int i = 0; i < 4; ++i) {
         const rt::Matrix turn = aimOf(SHOT_FACINGS[i]).turn.then(rt::Matrix::translation(15, 15));
+        const rt::Matrix big = rt::Matrix::scaling(1.3, 1.3);
         tl->place(i + 1, SymbolKit::placed("", SymbolKit::clipOf(fire), 0,
-                                           rt::Matrix::translation(-9, 0).then(turn)));
-        tl->place(i + 1, SymbolKit::placed("", SymbolKit::drawn(&P::rocket), 1, turn));
+                                           rt::Matrix::translation(-9, 0).then(big).then(turn)));
+        tl->place(i + 1, SymbolKit::placed("", SymbolKit::drawn(&P::rocket), 1, big.then(turn)));
     }
     return tl;
 }

@@ -104,7 +104,7 @@ void RangedWeaponPainter::exhaust(rt::Graphics& g, double phase) {
     const double flick = 0.8 + 0.25 * std::sin(phase * 2.1);
     const Rgb layers[] = {0xe2331a, 0xff7d12, 0xffc933, 0xfff7dc};
     for (int i = 0; i < 4; ++i) {
-        const double len = (10 - i * 2.2) * flick, half = 3.4 - i * 0.75;
+        const double len = (13 - i * 2.8) * flick, half = 3.8 - i * 0.8;
         g.lineStyle(i == 0 ? 1.2 : 0, FLAME_EDGE, i == 0 ? 1 : 0);
         g.beginFill(layers[i]);
         g.moveTo(0, -half);

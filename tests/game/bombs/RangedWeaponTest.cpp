@@ -52,8 +52,9 @@ protected:
         r->brainStop();
         return r;
     }
-    bool dead(const std::shared_ptr<AbstractRobot>& r) const {
-        return r->model->state == RobotState::DEAD;
+    // Knocked out, or already gone after the knock-out.
+    static bool dead(const std::shared_ptr<AbstractRobot>& r) {
+        return !r->model || r->model->state == RobotState::DEAD;
     }
     // Frames until the weapon's use in progress has ended (bounded).
     void finishUse(const AbstractWeapon& w, const std::shared_ptr<AbstractRobot>& r) {
