@@ -32,6 +32,17 @@ void outlined(rt::Graphics& g, Rgb fill, const std::vector<rt::Point>& pts) {
     g.lineStyle();
 }
 
+// The beam's body on its centre line from x0 for len: blue band and white core.
+void beamCore(rt::Graphics& g, double x0, double len) {
+    g.lineStyle();
+    g.beginFill(0x48cae4, 0.9);
+    g.drawRect(x0, -2.6, len, 5.2);
+    g.endFill();
+    g.beginFill(Palette::WHITE);
+    g.drawRect(x0, -1, len, 2);
+    g.endFill();
+}
+
 void disc(rt::Graphics& g, double x, double y, double r, Rgb c, double alpha) {
     g.lineStyle();
     g.beginFill(c, alpha);
@@ -203,22 +214,12 @@ void RangedWeaponPainter::beamMiddle(rt::Graphics& g) {
     g.beginFill(CYAN, 0.35);
     g.drawRect(0, -4, BEAM_MIDDLE, 8);
     g.endFill();
-    g.beginFill(0x48cae4, 0.9);
-    g.drawRect(0, -2.6, BEAM_MIDDLE, 5.2);
-    g.endFill();
-    g.beginFill(Palette::WHITE);
-    g.drawRect(0, -1, BEAM_MIDDLE, 2);
-    g.endFill();
+    beamCore(g, 0, BEAM_MIDDLE);
 }
 
 void RangedWeaponPainter::beamEnd(rt::Graphics& g) {
     // the beam hitting something: a splash of light and sparks
-    g.beginFill(0x48cae4, 0.9);
-    g.drawRect(0, -2.6, 3, 5.2);
-    g.endFill();
-    g.beginFill(Palette::WHITE);
-    g.drawRect(0, -1, 3, 2);
-    g.endFill();
+    beamCore(g, 0, 3);
     Sketch::glow(g, 4, 0, 7, CYAN, 0.8);
     Style::sparkle(g, 4, 0, 5.5, Palette::WHITE);
     Style::sparkle(g, 6.5, -3.5, 2.2, 0xe8fbff);

@@ -119,6 +119,16 @@ protected:
         return r;
     }
 
+    // The wall ring drawn as walls of the first world (for tests that look at pictures).
+    void drawRing() {
+        for (int x = 0; x < 17; ++x)
+            for (int y = 0; y < 15; ++y)
+                if (game->map->getBox(x, y)) {
+                    game->map->deleteItem(x, y);
+                    tonvex::Box::create(game, 1, x, y);
+                }
+    }
+
     std::shared_ptr<tonvex::Bomb> bomb(const std::shared_ptr<tonvex::AbstractRobot>& owner, int x,
                                        int y, int power = 1) {
         owner->model->bombPow = power;

@@ -21,13 +21,7 @@ protected:
 
     void SetUp() override {
         BombBoard::SetUp();
-        // The ring drawn as walls of the first world, boxes by the robot's path.
-        for (int x = 0; x < 17; ++x)
-            for (int y = 0; y < 15; ++y)
-                if (game->map->getBox(x, y)) {
-                    game->map->deleteItem(x, y);
-                    Box::create(game, 1, x, y);
-                }
+        drawRing();  // boxes by the robot's path
         for (auto [x, y] : {std::pair{3, 3}, {2, 5}, {1, 5}, {3, 7}, {5, 7}, {5, 3}}) {
             auto box = Box::create(game, 5 + (x + y) % 5, x, y);
             box->isExist = true;

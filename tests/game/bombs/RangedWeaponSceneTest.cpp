@@ -27,13 +27,7 @@ protected:
 
     void SetUp() override {
         BombBoard::SetUp();
-        // the ring drawn as walls of the first world
-        for (int x = 0; x < 17; ++x)
-            for (int y = 0; y < 15; ++y)
-                if (game->map->getBox(x, y)) {
-                    game->map->deleteItem(x, y);
-                    Box::create(game, 1, x, y);
-                }
+        drawRing();
     }
 
     std::shared_ptr<Box> crate(int x, int y) {
