@@ -73,7 +73,8 @@ bool SdlRuntime::iterate() {
     int waitMs = static_cast<int>(std::ceil(std::max(0.0, wake - now)));
 
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, waitMs)) {
+    const bool gotEvent = SDL_WaitEventTimeout(&e, waitMs) != 0;
+    if (gotEvent) {
         do {
             if (e.type == SDL_WINDOWEVENT) updateView();
             InputRouter::Outcome outcome = InputRouter::Outcome::None;
@@ -84,8 +85,12 @@ bool SdlRuntime::iterate() {
     }
 
     now = loop.now();
+    const auto due = loop.nextDue();
     loop.runDue(now);
     if (quitting_) return false;
+    // Without ticks nothing else asks for a picture, yet input and timers still change what
+    // the stage shows (a panel opened or counting down while the program is stopped).
+    if (stage_->frameRate() == 0 && (gotEvent || (due && *due <= now))) needsRedraw_ = true;
 
     // A handler or timer may have changed the rate; the change applies from this tick on.
     pacer_.setFrameRate(stage_->frameRate(), now);

@@ -272,9 +272,15 @@ void Stage::sendTouch(InteractiveObject* target, const char* type, int id, Point
 void Stage::handleTouchBegin(int id, Point p) {
     guarded("touchBegin", [&] {
         auto self = strongRef();
+        const bool primary = touches_.empty();
         WeakRef<InteractiveObject> t = hitTarget(p);
         touches_[id] = t;
         sendTouch(t.get(), TouchEvent::TOUCH_BEGIN, id, p);
+        if (primary && primaryTouchAsPointer_ && pointerTouch_ == 0) {
+            pointerTouch_ = id;
+            handleMouseMove(p);
+            handleMouseDown(p);
+        }
     });
 }
 
@@ -285,9 +291,11 @@ void Stage::handleTouchMove(int id, Point p) {
         auto it = touches_.find(id);
         if (it == touches_.end()) return;
         InteractiveObject* was = it->second.get();
-        if (was == now) return;
-        it->second = now;
-        if (onThisStage(was)) sendTouch(was, TouchEvent::TOUCH_OUT, id, p);
+        if (was != now) {
+            it->second = now;
+            if (onThisStage(was)) sendTouch(was, TouchEvent::TOUCH_OUT, id, p);
+        }
+        if (id == pointerTouch_) handleMouseMove(p);
     });
 }
 
@@ -296,6 +304,10 @@ void Stage::handleTouchEnd(int id, Point p) {
         auto self = strongRef();
         sendTouch(hitTarget(p), TouchEvent::TOUCH_END, id, p);
         touches_.erase(id);
+        if (id == pointerTouch_) {
+            pointerTouch_ = 0;
+            handleMouseUp(p);
+        }
     });
 }
 

@@ -63,6 +63,12 @@ public:
     void handleMouseUp(Point p);
     void handleMouseMove(Point p);
     void handleMouseWheel(Point p, int delta);
+    // With touch points as the input mode, as a touch screen's runtime has it, the primary touch
+    // point (the first finger down while no other touches) also drives the pointer: a press, its
+    // moves and its release, after each touch event. Off (the default), touches are touch
+    // events only.
+    bool primaryTouchAsPointer() const { return primaryTouchAsPointer_; }
+    void setPrimaryTouchAsPointer(bool on) { primaryTouchAsPointer_ = on; }
     void handleTouchBegin(int id, Point p);
     void handleTouchMove(int id, Point p);
     void handleTouchEnd(int id, Point p);
@@ -110,6 +116,8 @@ private:
     Point dragOffset_;
 
     std::map<int, WeakRef<InteractiveObject>> touches_;
+    bool primaryTouchAsPointer_ = false;
+    int pointerTouch_ = 0;  // the touch that drives the pointer now, 0 for none
 };
 
 using StagePtr = std::shared_ptr<Stage>;
