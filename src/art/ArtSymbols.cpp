@@ -4,6 +4,7 @@
 #include "art/bombs/BombArt.h"
 #include "art/bombs/BreakArt.h"
 #include "art/bombs/FlameArt.h"
+#include "art/host/HostArt.h"
 #include "art/items/ItemIconArt.h"
 #include "art/items/WeaponCounterArt.h"
 #include "art/layouts/LayoutArt.h"
@@ -58,6 +59,8 @@ void registerSymbols() {
     GameOverArt::registerSymbols();
     UnlockArt::registerSymbols();
     AvatarArt::registerSymbols();
+    // The mobile host's root and house ads (its ad places the robots).
+    HostArt::registerSymbols();
 }
 
 }  // namespace art
