@@ -1,0 +1,201 @@
+// The mobile edition's host as a desktop program: it loads the game into its own class
+// registry, stretches it to 905 x 510 and lays its touch buttons, more-games panel and ads over
+// it. The buttons answer the mouse as well as a touch screen.
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "art/ArtSymbols.h"
+#include "art/SoundAssets.h"
+#include "corvane/CorvaneMain.h"
+#include "corvane/CorvaneSetting.h"
+#include "corvane/os.h"
+#include "platform/headless/HeadlessRuntime.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "runtime/display/MovieRegistry.h"
+#include "runtime/display/Stage.h"
+#include "runtime/media/SoundLibrary.h"
+#include "runtime/system/AppIdentity.h"
+#include "runtime/system/Capabilities.h"
+#include "runtime/system/ClassRegistry.h"
+#include "runtime/system/Log.h"
+#include "tonvex/Root.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: corvane [options]\n"
+    "  --help                 show this help and exit\n"
+    "  --version              show the version and exit\n"
+    "  --width N, --height N  window size in pixels (default: the stage's 905 x 510)\n"
+    "  --headless-frames N    run N frames without a window, then exit\n"
+    "  --screenshot FILE      with --headless-frames: write the last frame to FILE (PNG)\n"
+    "  --config-url URL       where the remote configuration comes from (https://; default:\n"
+    "                         CORVANE_ANDROID_CONFIG_URL or CORVANE_IOS_CONFIG_URL, else none)\n"
+    "  --platform NAME        behave as 'android' or 'ios' (ads, configuration file)\n"
+    "  --allow-http           also fetch plain http:// addresses (a local test server)\n";
+
+struct Options {
+    int width = 0;
+    int height = 0;
+    std::optional<int> headlessFrames;
+    std::string screenshot;
+};
+
+std::optional<int> parseCount(std::string_view text, int min, int max) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Applies one option that takes a value; false when the value is refused.
+bool applyValue(std::string_view arg, std::string_view value, Options& o) {
+    auto& setting = corvane::CorvaneSetting::current();
+    if (arg == "--screenshot") {
+        o.screenshot = value;
+        return true;
+    }
+    if (arg == "--config-url") {
+        setting.androidConfigUrl = setting.iosConfigUrl = value;
+        return true;
+    }
+    if (arg == "--platform")
+        return corvane::CorvaneSetting::parsePlatform(std::string(value), setting.platform);
+    std::optional<int> n =
+        arg == "--headless-frames" ? parseCount(value, 0, 1000000) : parseCount(value, 1, 16384);
+    if (!n) return false;
+    if (arg == "--width") o.width = *n;
+    if (arg == "--height") o.height = *n;
+    if (arg == "--headless-frames") o.headlessFrames = *n;
+    return true;
+}
+
+// Returns the exit code to stop with, or none to run.
+std::optional<int> parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("corvane %s\n", tonvex::Root::VERSION_NUM);
+            return 0;
+        }
+        if (arg == "--allow-http") {
+            corvane::CorvaneSetting::current().allowPlainHttp = true;
+            continue;
+        }
+        bool takesValue = arg == "--width" || arg == "--height" || arg == "--headless-frames" ||
+                          arg == "--screenshot" || arg == "--config-url" || arg == "--platform";
+        if (!takesValue) {
+            std::fprintf(stderr, "corvane: unknown option '%s'\n%s", argv[i], kUsage);
+            return 2;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "corvane: %s needs a value\n", argv[i]);
+            return 2;
+        }
+        if (!applyValue(arg, argv[i + 1], o)) {
+            std::fprintf(stderr, "corvane: bad value '%s' for %s\n", argv[i + 1], argv[i]);
+            return 2;
+        }
+        ++i;
+    }
+    if (!o.screenshot.empty() && !o.headlessFrames) {
+        std::fputs("corvane: --screenshot needs --headless-frames\n", stderr);
+        return 2;
+    }
+    return std::nullopt;
+}
+
+// The platform the host was told to behave as, through the runtime's version text.
+void applyPlatform() {
+    using Platform = corvane::CorvaneSetting::Platform;
+    const Platform p = corvane::CorvaneSetting::current().platform;
+    if (p == Platform::Android) rt::Capabilities::setVersion("AND 11,0,0,0");
+    if (p == Platform::Ios) rt::Capabilities::setVersion("IOS 11,0,0,0");
+    corvane::os::refresh();
+}
+
+void startHost(rt::Stage& stage) {
+    art::registerSymbols();
+    art::registerSounds();
+    tonvex::Root::registerClasses();
+    corvane::CorvaneMain::registerClass();
+    // The game movie is built into the program; the host loads it by its path.
+    rt::MovieRegistry::registerMovie(corvane::CorvaneMain::GAME_MOVIE, [] {
+        return rt::ClassRegistry::createAs<rt::DisplayObject>("Root");
+    });
+    rt::guarded("start-up", [&] {
+        stage.addChild(
+            rt::ClassRegistry::createAs<rt::DisplayObject>(corvane::CorvaneMain::CLASS_NAME));
+    });
+}
+
+// Takes the host down while the runtime still exists, then waits for the music loops still
+// being made, since the recipes they read go with the static data at exit.
+void finish(rt::Stage& stage) {
+    while (stage.numChildren() > 0) {
+        auto child = stage.getChildAt(stage.numChildren() - 1);
+        if (auto host = std::dynamic_pointer_cast<corvane::CorvaneMain>(child)) host->destroy();
+        stage.removeChildAt(stage.numChildren() - 1);
+    }
+    for (const std::string& name : rt::SoundLibrary::names()) {
+        if (!rt::SoundLibrary::isReady(name)) rt::SoundLibrary::find(name);
+    }
+}
+
+int runHeadless(const Options& o) {
+    headless::HeadlessRuntime runtime(corvane::CorvaneMain::STAGE_WIDTH,
+                                      corvane::CorvaneMain::STAGE_HEIGHT);
+    startHost(runtime.stage());
+    runtime.stepFrames(*o.headlessFrames);
+    bool written = o.screenshot.empty() || runtime.renderPng(o.screenshot);
+    finish(runtime.stage());
+    for (const auto& line : runtime.logLines()) std::fprintf(stderr, "%s\n", line.c_str());
+    if (!written) {
+        std::fprintf(stderr, "corvane: could not write %s\n", o.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int runWindow(const Options& o) {
+    sdl::SdlRuntime::Options windowOptions;
+    windowOptions.windowWidth = o.width;
+    windowOptions.windowHeight = o.height;
+    sdl::SdlRuntime runtime(windowOptions, corvane::CorvaneMain::STAGE_WIDTH,
+                            corvane::CorvaneMain::STAGE_HEIGHT);
+    startHost(runtime.stage());
+    runtime.run();
+    finish(runtime.stage());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rt::AppIdentity::set({"corvane", "Corvane/1.0"});
+    Options options;
+    if (auto exitCode = parseOptions(argc, argv, options)) return *exitCode;
+    applyPlatform();
+    try {
+        return options.headlessFrames ? runHeadless(options) : runWindow(options);
+    } catch (const sdl::Window::NoDisplay& e) {
+        std::fprintf(stderr,
+                     "corvane: %s.\nTo run without a window, try: corvane --headless-frames N "
+                     "[--screenshot out.png]\n",
+                     e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "corvane: %s\n", e.what());
+        return 1;
+    }
+}
