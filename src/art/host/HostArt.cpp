@@ -49,6 +49,7 @@ void arrow(rt::Graphics& g, double cx, double cy, double size, double degrees) {
                                              {-0.18, 0.02},
                                              {-0.46, 0.02}}};
     std::vector<rt::Point> points;
+    points.reserve(shape.size());
     for (const auto& p : shape) {
         points.push_back({cx + size * (p.x * std::cos(a) - p.y * std::sin(a)),
                           cy + size * (p.x * std::sin(a) + p.y * std::cos(a))});
@@ -278,8 +279,9 @@ std::shared_ptr<rt::Timeline> videoTimeline() {
 
 std::shared_ptr<rt::Timeline> makeRootTimeline() {
     auto t = std::make_shared<rt::Timeline>(4);
-    // The pad in the lower left, over the status panel's column; the bomb button lower right.
-    const double cx = 112, cy = 392;
+    // The pad over the status panel's column, clear of its pause button below; the bomb button
+    // lower right.
+    const double cx = 112, cy = 332;
     const double gap = PAD + 4;
     t->place(4, placed("upButton", touchButton([](rt::Graphics& g, Look l) { padFace(g, 0, l); }),
                        1, cx - PAD / 2, cy - PAD / 2 - gap));
