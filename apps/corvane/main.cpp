@@ -1,13 +1,13 @@
 // The mobile edition's host as a desktop program: it loads the game into its own class
 // registry, stretches it to 905 x 510 and lays its touch buttons, more-games panel and ads over
 // it. The buttons answer the mouse as well as a touch screen.
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "../common/ProgramOptions.h"
 #include "art/ArtSymbols.h"
 #include "art/SoundAssets.h"
 #include "corvane/CorvaneMain.h"
@@ -38,81 +38,22 @@ constexpr const char* kUsage =
     "  --platform NAME        behave as 'android' or 'ios' (ads, configuration file)\n"
     "  --allow-http           also fetch plain http:// addresses (a local test server)\n";
 
-struct Options {
-    int width = 0;
-    int height = 0;
-    std::optional<int> headlessFrames;
-    std::string screenshot;
-};
-
-std::optional<int> parseCount(std::string_view text, int min, int max) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// Applies one option that takes a value; false when the value is refused.
-bool applyValue(std::string_view arg, std::string_view value, Options& o) {
-    auto& setting = corvane::CorvaneSetting::current();
-    if (arg == "--screenshot") {
-        o.screenshot = value;
-        return true;
-    }
-    if (arg == "--config-url") {
-        setting.androidConfigUrl = setting.iosConfigUrl = value;
-        return true;
-    }
-    if (arg == "--platform")
-        return corvane::CorvaneSetting::parsePlatform(std::string(value), setting.platform);
-    std::optional<int> n =
-        arg == "--headless-frames" ? parseCount(value, 0, 1000000) : parseCount(value, 1, 16384);
-    if (!n) return false;
-    if (arg == "--width") o.width = *n;
-    if (arg == "--height") o.height = *n;
-    if (arg == "--headless-frames") o.headlessFrames = *n;
-    return true;
-}
+using Options = programs::WindowOptions;
 
 // Returns the exit code to stop with, or none to run.
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("corvane %s\n", tonvex::Root::VERSION_NUM);
-            return 0;
-        }
-        if (arg == "--allow-http") {
-            corvane::CorvaneSetting::current().allowPlainHttp = true;
-            continue;
-        }
-        bool takesValue = arg == "--width" || arg == "--height" || arg == "--headless-frames" ||
-                          arg == "--screenshot" || arg == "--config-url" || arg == "--platform";
-        if (!takesValue) {
-            std::fprintf(stderr, "corvane: unknown option '%s'\n%s", argv[i], kUsage);
-            return 2;
-        }
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "corvane: %s needs a value\n", argv[i]);
-            return 2;
-        }
-        if (!applyValue(arg, argv[i + 1], o)) {
-            std::fprintf(stderr, "corvane: bad value '%s' for %s\n", argv[i + 1], argv[i]);
-            return 2;
-        }
-        ++i;
-    }
-    if (!o.screenshot.empty() && !o.headlessFrames) {
-        std::fputs("corvane: --screenshot needs --headless-frames\n", stderr);
-        return 2;
-    }
-    return std::nullopt;
+    auto& setting = corvane::CorvaneSetting::current();
+    programs::OptionParser parser("corvane", kUsage, tonvex::Root::VERSION_NUM);
+    parser.windowOptions(o);
+    parser.flag("--allow-http", [&setting] { setting.allowPlainHttp = true; });
+    parser.value("--config-url", [&setting](std::string_view url) {
+        setting.androidConfigUrl = setting.iosConfigUrl = url;
+        return true;
+    });
+    parser.value("--platform", [&setting](std::string_view word) {
+        return corvane::CorvaneSetting::parsePlatform(std::string(word), setting.platform);
+    });
+    return parser.parse(argc, argv);
 }
 
 // The platform the host was told to behave as, through the runtime's version text.

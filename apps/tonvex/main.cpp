@@ -2,15 +2,14 @@
 // movie root that the game registers as its document class.
 #include "tonvex/Main.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "../common/ProgramOptions.h"
 #include "art/ArtSymbols.h"
 #include "art/SoundAssets.h"
 #include "framework/direvaruzi/LocalPortalServices.h"
@@ -40,69 +39,16 @@ constexpr const char* kUsage =
     "  --portal-silent        the local portal services never answer the connection, so the\n"
     "                         loading screen waits for the 15 s time-out\n";
 
-struct Options {
-    int width = 0;
-    int height = 0;
-    std::optional<int> headlessFrames;
-    std::string screenshot;
+struct Options : programs::WindowOptions {
     bool portalSilent = false;
 };
 
-std::optional<int> parseCount(std::string_view text, int min, int max) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // Returns the exit code to stop with, or none to run.
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (arg == "--portal-silent") {
-            o.portalSilent = true;
-            continue;
-        }
-        if (arg == "--version") {
-            std::printf("tonvex %s\n", tonvex::Root::VERSION_NUM);
-            return 0;
-        }
-        bool takesValue = arg == "--width" || arg == "--height" || arg == "--headless-frames" ||
-                          arg == "--screenshot";
-        if (!takesValue) {
-            std::fprintf(stderr, "tonvex: unknown option '%s'\n%s", argv[i], kUsage);
-            return 2;
-        }
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "tonvex: %s needs a value\n", argv[i]);
-            return 2;
-        }
-        std::string_view value = argv[++i];
-        if (arg == "--screenshot") {
-            o.screenshot = value;
-            continue;
-        }
-        std::optional<int> n = arg == "--headless-frames" ? parseCount(value, 0, 1000000)
-                                                          : parseCount(value, 1, 16384);
-        if (!n) {
-            std::fprintf(stderr, "tonvex: bad value '%s' for %s\n", argv[i], argv[i - 1]);
-            return 2;
-        }
-        if (arg == "--width") o.width = *n;
-        if (arg == "--height") o.height = *n;
-        if (arg == "--headless-frames") o.headlessFrames = *n;
-    }
-    if (!o.screenshot.empty() && !o.headlessFrames) {
-        std::fputs("tonvex: --screenshot needs --headless-frames\n", stderr);
-        return 2;
-    }
-    return std::nullopt;
+    programs::OptionParser parser("tonvex", kUsage, tonvex::Root::VERSION_NUM);
+    parser.windowOptions(o);
+    parser.flag("--portal-silent", [&o] { o.portalSilent = true; });
+    return parser.parse(argc, argv);
 }
 
 // The game's document class when it is built in; otherwise a line saying so.
