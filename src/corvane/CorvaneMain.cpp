@@ -6,6 +6,7 @@
 #include "corvane/EventButton.h"
 #include "corvane/GameEvent.h"
 #include "corvane/MoreGame.h"
+#include "corvane/extensions/RecordingMobileAnalytics.h"
 #include "corvane/os.h"
 #include "quillet/utils/debug/Trace.h"
 #include "runtime/display/Loader.h"
@@ -15,12 +16,30 @@
 #include "runtime/net/SharedObject.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/system/ClassRegistry.h"
+#include "runtime/system/Log.h"
+#include "runtime/system/ServiceSlot.h"
 #include "runtime/utils/Json.h"
 #include "runtime/utils/Timeout.h"
 
 namespace corvane {
 
 std::shared_ptr<AdMgr> CorvaneMain::adMgr;
+
+namespace {
+std::shared_ptr<MobileAnalyticsExtension>& analyticsSlot() {
+    static constinit rt::ServiceSlot<std::shared_ptr<MobileAnalyticsExtension>> slot;
+    return slot.get();
+}
+}  // namespace
+
+std::shared_ptr<MobileAnalyticsExtension> CorvaneMain::mobileAnalytics() {
+    if (!analyticsSlot()) analyticsSlot() = std::make_shared<RecordingMobileAnalytics>();
+    return analyticsSlot();
+}
+
+void CorvaneMain::setMobileAnalytics(std::shared_ptr<MobileAnalyticsExtension> analytics) {
+    analyticsSlot() = std::move(analytics);
+}
 
 const std::vector<CorvaneMain::TouchKey>& CorvaneMain::touchKeys() {
     // The character codes are not those of the keys; the game reads the key codes.
@@ -71,6 +90,12 @@ void CorvaneMain::init() {
     // A finger also drives the pointer, so the game's menus answer taps as clicks.
     s->setPrimaryTouchAsPointer(true);
     s->setQuality("low");
+    if (os::isMobile()) {
+        if (auto analytics = mobileAnalytics()) {
+            analytics->initCore();
+            analytics->initAnalytics();
+        }
+    }
     addEventListener(rt::Event::ACTIVATE, this, &CorvaneMain::onActivate);
     addEventListener(rt::Event::DEACTIVATE, this, &CorvaneMain::onDeactivate);
     gameEvent_ = GameEvent::init(*s, *this);
@@ -138,8 +163,9 @@ void CorvaneMain::requestConfig() {
     const CorvaneSetting& setting = CorvaneSetting::current();
     const std::string& url = os::isAndroid() ? setting.androidConfigUrl : setting.iosConfigUrl;
     if (!setting.mayFetch(url)) {
+        // The address carries the share key, so it stays out of the log.
         quillet::Trace("toviTag", url.empty() ? "no configuration address is set"
-                                              : "configuration address refused: " + url);
+                                              : "configuration address refused (not https)");
         // Ends like a failed request, on a later turn.
         rt::setTimeout(0, rt::Delegate<>(this, &CorvaneMain::configFailed));
         return;
@@ -148,6 +174,7 @@ void CorvaneMain::requestConfig() {
     configLoader_->addEventListener(rt::Event::COMPLETE, this, &CorvaneMain::onConfigLoaded);
     configLoader_->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &CorvaneMain::onConfigFailed);
     configLoader_->setMaxBytes(256u << 10);
+    configLoader_->setQuietAddress(true);
     configLoader_->load(rt::URLRequest(url));
 }
 
@@ -173,7 +200,8 @@ void CorvaneMain::configEnded(const std::optional<nlohmann::json>& document) {
     configDone_ = true;
     configLoader_.reset();
     if (document) {
-        moreGame_ = MoreGame::make(*this, *document);
+        // Whatever happens to the panel, the ad manager below is still made.
+        rt::guarded("more-games panel", [&] { moreGame_ = MoreGame::make(*this, *document); });
     } else {
         quillet::Trace("toviTag", "no remote configuration: no more-games panel, ads off");
     }

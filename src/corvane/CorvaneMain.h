@@ -21,6 +21,7 @@ namespace corvane {
 class AdMgr;
 class EventButton;
 class GameEvent;
+class MobileAnalyticsExtension;
 class MoreGame;
 
 // The mobile host's root: it loads the game movie under the stage (below itself), stretches it
@@ -51,6 +52,10 @@ public:
 
     // The ad manager; made on Android and iOS when the configuration request ends.
     static std::shared_ptr<AdMgr> adMgr;
+    // The mobile analytics extension the host starts on Android and iOS (it sends it nothing
+    // else); by default one that only records that it was started.
+    static std::shared_ptr<MobileAnalyticsExtension> mobileAnalytics();
+    static void setMobileAnalytics(std::shared_ptr<MobileAnalyticsExtension> analytics);
 
     static std::shared_ptr<CorvaneMain> make();
     // Registers the class under CLASS_NAME.

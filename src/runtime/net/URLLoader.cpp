@@ -40,7 +40,8 @@ void URLLoader::finished(unsigned generation, const std::string& url, HttpResult
         dispatchEvent(Event::COMPLETE);
         return;
     }
-    Log::write("load of " + url + " failed: " + result.error);
+    Log::write("load of " + (quietAddress_ ? std::string("a keyed address") : url) +
+               " failed: " + result.error);
     dispatchEvent(std::make_shared<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false,
                                                  streamErrorText(url), 2032));
 }

@@ -23,6 +23,8 @@ public:
     const std::string& data() const { return data_; }
     void setTimeoutMs(double ms) { options_.timeoutMs = ms; }
     void setMaxBytes(std::size_t bytes) { options_.maxBytes = bytes; }
+    // For an address that carries a key: a failure's log line leaves the address out.
+    void setQuietAddress(bool quiet) { quietAddress_ = quiet; }
 
     // The text of the "ioError" event for a failed load of `url`.
     static std::string streamErrorText(const std::string& url);
@@ -35,6 +37,7 @@ private:
     std::weak_ptr<HttpTransport> transport_;
     HttpTransport::RequestId request_ = 0;
     unsigned generation_ = 0;
+    bool quietAddress_ = false;
 };
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "corvane/GameEvent.h"
+#include "corvane/extensions/RecordingMobileAnalytics.h"
 #include "game/corvane/HostFixture.h"
 #include "runtime/display/Loader.h"
 #include "runtime/display/SimpleButton.h"
@@ -89,6 +90,24 @@ TEST_F(HostShell, ResumeTakesOnlyAStoredNumberClampedToTheMixersRange) {
         EXPECT_EQ(stage().frameRate(), 40) << c.stored;
         EXPECT_DOUBLE_EQ(rt::SoundMixer::volume(), c.expected) << c.stored;
     }
+}
+
+// The mobile analytics is started, core first, only on Android and iOS.
+TEST_F(HostShell, MobileAnalyticsStartsOnlyOnMobilePlatforms) {
+    for (const char* word : {"LNX", "IOS"}) {
+        auto analytics = std::make_shared<corvane::RecordingMobileAnalytics>();
+        CorvaneMain::setMobileAnalytics(analytics);
+        platform(word);
+        auto root = CorvaneMain::make();
+        stage().addChild(root);
+        const auto expected = std::string(word) == "IOS"
+                                  ? std::vector<std::string>{"core", "analytics"}
+                                  : std::vector<std::string>{};
+        EXPECT_EQ(analytics->calls(), expected) << word;
+        root->destroy();
+        stage().removeChild(root.get());
+    }
+    CorvaneMain::setMobileAnalytics(nullptr);
 }
 
 rt::Point centre(const rt::DisplayObject& o) {

@@ -201,4 +201,17 @@ TEST_F(MoreGames, ATextThatIsNotAJsonObjectIsAFailedRequest) {
     EXPECT_FALSE(CorvaneMain::adMgr->isShow());
 }
 
+// The configuration address carries a share key: a failed request leaves it out of the log.
+TEST_F(MoreGames, AFailedRequestDoesNotLogTheKeyedAddress) {
+    platform("AND");
+    corvane::CorvaneSetting::current().androidConfigUrl =
+        "https://files.example.com/s/k3y9q2w8e7r6t5y/Tonvex4Android.json?dl=0";
+    net->fail(corvane::CorvaneSetting::current().androidConfigUrl, "connection refused");
+    startHost();
+    ASSERT_EQ(net->requests().size(), 1u);
+    EXPECT_TRUE(runtime().logContains("connection refused"));
+    EXPECT_FALSE(runtime().logContains("k3y9q2w8e7r6t5y"));
+    ASSERT_TRUE(CorvaneMain::adMgr);
+}
+
 }  // namespace
