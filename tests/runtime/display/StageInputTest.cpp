@@ -384,6 +384,28 @@ TEST_F(StageInput, TouchBeginEndAndOutOnTheObjectUnderTheFinger) {
                                               "right:touchBegin@right", "right:touchEnd@right"}));
 }
 
+// As a touch screen's runtime, the first finger also presses, moves and releases the pointer;
+// a second finger while it is down stays a touch only. Off by default.
+TEST_F(StageInput, PrimaryTouchDrivesThePointerWhenAsked) {
+    auto left = panel("left", 0, 0, 50, 50), right = panel("right", 100, 0, 50, 50);
+    stage->addChild(left);
+    stage->addChild(right);
+    for (auto* o : {left.get(), right.get()})
+        listen(*o, o->name(), {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK});
+    stage->handleTouchBegin(1, {10, 10});
+    stage->handleTouchEnd(1, {10, 10});
+    EXPECT_TRUE(seen.empty());
+    stage->setPrimaryTouchAsPointer(true);
+    stage->handleTouchBegin(1, {10, 10});
+    stage->handleTouchBegin(2, {110, 10});  // not primary: no pointer
+    stage->handleTouchEnd(2, {110, 10});
+    stage->handleTouchMove(1, {20, 20});
+    stage->handleTouchEnd(1, {20, 20});
+    EXPECT_EQ(seen, (std::vector<std::string>{"left:mouseDown@left", "left:mouseUp@left",
+                                              "left:click@left"}));
+    EXPECT_EQ(stage->mousePosition().x, 20);
+}
+
 TEST_F(StageInput, DragFollowsThePointerKeepingTheOffset) {
     auto s = panel("s", 10, 10, 20, 20);
     stage->addChild(s);
