@@ -55,11 +55,13 @@ void ThrowerFire::shootFire() {
     auto hold = strongRef();
     const int x = xGrid(), y = yGrid();
     const auto box = board->isEmpty(x, y) ? nullptr : board->getBox(x, y);
-    if (box && !box->isExist && thrower->weaponPlay) {
-        // Cut at the box's near edge, all in board pixels.
+    // Off the board reads as a fixed wall there.
+    const bool wall = Map::isOutofScene(x, y) || (box && !box->isExist);
+    if (wall && thrower->weaponPlay) {
+        // Cut at the wall's near edge, all in board pixels.
         const rt::Point gun{thrower->firePos().x + robot_->view->xPos(),
                             thrower->firePos().y + robot_->view->yPos()};
-        const double bx = box->xPos(), by = box->yPos();
+        const double bx = box ? box->xPos() : x * C, by = box ? box->yPos() : y * C;
         const CellPos d = direction();
         auto& clip = *thrower->weaponPlay;
         if (d.x > 0) clip.setScaleX(std::abs(bx - gun.x) / FULL);

@@ -17,7 +17,8 @@ public:
 
     ThrowerFire(const std::shared_ptr<Game>& game, const std::shared_ptr<FlamerProp>& thrower);
 
-    // One frame of the flame: clamped at a box that cannot break, the tip cell hit.
+    // One frame of the flame: clamped at a box that cannot break (or the board's edge), the
+    // tip cell hit.
     void shootFire();
     void dispose() override;
 

@@ -393,4 +393,16 @@ TEST_F(RangedWeapons, FlameIsCutAtAFixedBox) {
     EXPECT_NEAR(scale, (4 * 30 - gunX) / 90, 1e-9);
     EXPECT_EQ(game->map->getBox(4, 12), fixed);
     EXPECT_FALSE(dead(behind));
+
+    // with the wall gone the board's edge cuts it the same way
+    auto edge = human({15, 6}, 1);
+    auto second = equip<FlamerProp>(edge, "_Right");
+    clearRing(16, 6);
+    fire();
+    const double edgeGunX = second->firePos().x + edge->view->xPos();
+    for (int i = 0; i < 30 && second->weaponPlay; ++i) {
+        scale = second->weaponPlay->scaleX();
+        frames(1);
+    }
+    EXPECT_NEAR(scale, (17 * 30 - edgeGunX) / 90, 1e-9);
 }
