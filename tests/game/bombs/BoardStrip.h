@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -12,24 +13,25 @@
 
 namespace bombtest {
 
-// Pictures of the top-left of the board (11 x 10 cells at `scale` pixels per board pixel),
-// kept in order and written side by side, three across, to one PNG.
+// Pictures of the top-left of the board (`columns` x `rows` cells at `scale` pixels per board
+// pixel), kept in order and written side by side, three across, to one PNG.
 class BoardStrip {
 public:
-    void snapshot(rt::Stage& stage, const tonvex::Game& game, double scale = 2) {
+    void snapshot(rt::Stage& stage, const tonvex::Game& game, double scale = 2, int columns = 11,
+                  int rows = 10) {
         rt::Renderer renderer;
         const rt::Point origin = game.getDisArr(0)->localToGlobal({183, 40});
         const rt::Point next = game.getDisArr(0)->localToGlobal({213, 40});
         const double k = scale * 30 / (next.x - origin.x);
         auto base = rt::Matrix::translation(-origin.x, -origin.y).then(rt::Matrix::scaling(k, k));
-        shots.push_back(renderer.renderImage(stage, int(11 * 30 * scale), int(10 * 30 * scale),
-                                             base, 0xFF6A994E));
+        shots.push_back(renderer.renderImage(stage, int(columns * 30 * scale),
+                                             int(rows * 30 * scale), base, 0xFF6A994E));
     }
 
     void write(const std::string& file) const {
         if (shots.empty()) return;
         const int w = shots.front()->width(), h = shots.front()->height();
-        const int across = 3;
+        const int across = std::min<int>(3, int(shots.size()));
         const int rows = int(shots.size() + across - 1) / across;
         auto sheet = std::make_shared<rt::BitmapData>(w * across, h * rows, false, 0xFF000000);
         for (std::size_t i = 0; i < shots.size(); ++i) {

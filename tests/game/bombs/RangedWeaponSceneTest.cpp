@@ -183,3 +183,21 @@ TEST_F(WeaponScene, FlameGrowsAndBurnsThroughABox) {
     strip.write("weapon_thrower.png");
     (void)flamer;
 }
+
+// Every held piece in every facing, close up: one weapon a row, facing up, down, left, right.
+TEST_F(WeaponScene, HeldArtInEveryFacing) {
+    const char* kinds[] = {"GrenadeProp", "NinjialProp", "LauncherProp", "LaserGunProp",
+                           "FlamerProp"};
+    const char* facings[] = {"_Up", "_Down", "_Left", "_Right"};
+    for (int w = 0; w < 5; ++w)
+        for (int f = 0; f < 4; ++f) {
+            auto r = standing({1 + 2 * f, 1 + 2 * w}, (w + f) % 6);
+            AbstractItem::create(kinds[w], game, r->view->xGrid(), r->view->yGrid());
+            frames(1);
+            r->view->setRobotMc(r->model->robotNum, facings[f]);
+            ASSERT_TRUE(r->view->weaponObj()) << kinds[w];
+        }
+    frames(1);
+    strip.snapshot(stage(), *game, 3, 9, 11);
+    strip.write("weapon_held.png");
+}
