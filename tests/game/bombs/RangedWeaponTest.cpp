@@ -167,6 +167,22 @@ TEST_F(RangedWeapons, GrenadeRefusesAFullOrOffBoardTarget) {
     }
 }
 
+// A bomb dropped on the target while the grenade flies keeps its cell: the blast sets it off
+// instead of taking its place on the board.
+TEST_F(RangedWeapons, GrenadeSetsOffABombDroppedOnItsTarget) {
+    auto r = human({4, 4});
+    auto g = equip<GrenadeProp>(r, "_Right");
+    auto other = human({13, 13}, 1);
+    fire();
+    frames(3);
+    auto dropped = bomb(other, 6, 4);
+    finishUse(*g, r);
+    EXPECT_EQ(game->map->getBomb(6, 4), dropped);
+    EXPECT_EQ(dropped->leavingsTime(), -1);
+    frames(1);
+    EXPECT_TRUE(dropped->hasBlasted());
+}
+
 // A thrower carried during the throw so that its target lies off the board: no blast, but the
 // use ends as usual, and the last one still gives the fire key back.
 TEST_F(RangedWeapons, GrenadeWithAnOffBoardTargetEndsItsUseWithoutBlast) {

@@ -14,6 +14,12 @@ class GrenadeAimCommand : public AbstractCommand {
 public:
     explicit GrenadeAimCommand(const std::shared_ptr<GrenadeProp>& weapon) : weapon_(weapon) {}
     void execute() override;
+    // Forgets the cell and facing last seen, so the next run places the marker anew.
+    void restart() {
+        x_ = 0;
+        y_ = 0;
+        facing_.clear();
+    }
 
 private:
     std::weak_ptr<GrenadeProp> weapon_;

@@ -50,7 +50,9 @@ void GrenadeProp::changeStage(const std::shared_ptr<AbstractRobot>& robot) {
 
 void GrenadeProp::beginAim() {
     auto holder = robot();
-    if (holder && holder->inEngineArr() && aim_) holder->inEngineArr()->addCommand(aim_);
+    if (!holder || !holder->inEngineArr() || !aim_) return;
+    aim_->restart();  // a grenade taken up again may find its new holder where the old one was
+    holder->inEngineArr()->addCommand(aim_);
 }
 
 void GrenadeProp::stopAim() {
