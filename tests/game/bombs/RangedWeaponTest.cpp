@@ -204,6 +204,16 @@ TEST_F(RangedWeapons, GrenadeWithAnOffBoardTargetEndsItsUseWithoutBlast) {
     EXPECT_EQ(r->model->bombArr.size(), 1u);
 }
 
+// A knocked-out thrower's aim marker leaves the board with its other displays.
+TEST_F(RangedWeapons, GrenadeAimLeavesTheBoardAtAKnockOut) {
+    auto r = hittable(human({4, 4}));
+    auto g = equip<GrenadeProp>(r, "_Right");
+    frames(1);
+    ASSERT_TRUE(g->aimMc()->parent());
+    r->kill();
+    EXPECT_EQ(g->aimMc()->parent(), nullptr);
+}
+
 // Two stars a use, 15 frames apart: the first flies two cells and breaks the box in the third,
 // the second then flies on behind it to the next box. The robot stands still until the second
 // star has left; stars are never counted as placed bombs.

@@ -156,6 +156,7 @@ void RobotView::clearDisplay() {
         if (child == body) continue;
         if (asClip(child) || isPlainSprite(child)) box.removeChildAt(i);
     }
+    if (weaponObj_) weaponObj_->leaveBoardDisplay();
 }
 
 void RobotView::clearWeapon() {

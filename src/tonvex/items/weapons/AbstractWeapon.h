@@ -55,6 +55,8 @@ public:
     void initUseNum() { currentUseNum = 0; }
     virtual std::shared_ptr<rt::MovieClip> createWeaponPlay();
     virtual void robotMoveStop();
+    // The holder is knocked out: what the weapon shows outside the holder's container goes.
+    virtual void leaveBoardDisplay() {}
     // The end of one use, as a play command does it.
     void endUse();
 

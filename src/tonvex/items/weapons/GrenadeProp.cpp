@@ -97,11 +97,16 @@ void GrenadeProp::bombDown() {
     weaponPlay->setY(there.y);
 }
 
+void GrenadeProp::leaveBoardDisplay() {
+    if (aimMc_)
+        if (auto* parent = aimMc_->parent()) parent->removeChild(aimMc_.get());
+    if (aim_) aim_->restart();
+}
+
 void GrenadeProp::dispose() {
     auto hold = strongRef();
     stopAim();
-    if (aimMc_)
-        if (auto* parent = aimMc_->parent()) parent->removeChild(aimMc_.get());
+    leaveBoardDisplay();
     AbstractWeapon::dispose();
 }
 

@@ -35,6 +35,7 @@ public:
     void stopAim();
     void bombDown() override;
     void dispose() override;
+    void leaveBoardDisplay() override;
     // The cell two ahead of the robot's centre cell along its facing, as it stands now.
     std::optional<CellPos> targetCell() const;
 
