@@ -16,8 +16,10 @@
 #include "tonvex/ui/GameSettings.h"
 #include "tonvex/ui/HowToPlay.h"
 #include "tonvex/ui/OnePGameOver.h"
+#include "tonvex/ui/OnePScore.h"
 #include "tonvex/ui/PauseHelp.h"
 #include "tonvex/ui/TwoPGameOver.h"
+#include "tonvex/ui/TwoPScore.h"
 #include "tonvex/ui/UILoading.h"
 #include "tonvex/ui/avatar/SetAvatar.h"
 
@@ -67,6 +69,8 @@ void Root::registerClasses() {
     GameInterFace::registerClass();
     PauseHelp::registerClass();
     GameEndCartoon::registerClass();
+    OnePScore::registerClass();
+    TwoPScore::registerClass();
     OnePGameOver::registerClass();
     TwoPGameOver::registerClass();
     SetAvatar::registerClass();

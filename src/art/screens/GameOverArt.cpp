@@ -23,14 +23,6 @@ constexpr std::array<Palette::Rgb, 4> FIREWORK = {0xffd166, 0xff4fa3, 0x7ee8fa, 
 // Where each firework bursts in the sky, and how many frames it waits first.
 constexpr double BURSTS[4][3] = {{110, 120, 0}, {590, 96, 7}, {470, 200, 14}, {230, 214, 21}};
 
-rt::ChildFactory stopped(const std::shared_ptr<rt::Timeline>& t) {
-    return rt::ChildFactory(rt::ChildFactory::Fn([t] {
-        auto clip = std::make_shared<rt::MovieClip>(t);
-        clip->stop();
-        return clip;
-    }));
-}
-
 void trophy(rt::Graphics& g) {
     Style::block(g, 28, 112, 64, 18, 5, 0x8d5b4c);
     Style::block(g, 40, 96, 40, 18, 4, 0xd4af37);
@@ -76,7 +68,7 @@ rt::ChildFactory completeTexts() {
                         "text", ScreenArt::text(words[f - 1], 20, 0xffffff, ScreenArt::WIDTH, true),
                         1, 0, 0));
     }
-    return stopped(t);
+    return ScreenArt::clip(t);
 }
 
 std::shared_ptr<const rt::Timeline> fireworkTimeline(int n) {

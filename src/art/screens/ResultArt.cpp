@@ -24,21 +24,13 @@ constexpr Palette::Rgb LABEL = 0x45505c;
 constexpr std::array<const char*, 5> ROWS = {"Goal points", "Time bonus", "Difficulty bonus",
                                              "Level score", "Run total"};
 
-rt::ChildFactory stopped(const std::shared_ptr<rt::Timeline>& t) {
-    return rt::ChildFactory(rt::ChildFactory::Fn([t] {
-        auto clip = std::make_shared<rt::MovieClip>(t);
-        clip->stop();
-        return clip;
-    }));
-}
-
 // A clip whose first child is the text, as the level title's children are.
 rt::ChildFactory textClip(const std::string& content, double size, Palette::Rgb colour,
                           double width) {
     auto t = std::make_shared<rt::Timeline>(1);
     t->place(1,
              ScreenArt::at("text", ScreenArt::text(content, size, colour, width, true), 1, 0, 0));
-    return stopped(t);
+    return ScreenArt::clip(t);
 }
 
 rt::ChildFactory levelTitle() {
@@ -54,7 +46,7 @@ rt::ChildFactory levelTitle() {
         t->place(f,
                  ScreenArt::at("title", textClip("Level [X]/[X]", 17, 0xffffff, 180), 3, 260, 62));
     }
-    return stopped(t);
+    return ScreenArt::clip(t);
 }
 
 rt::ChildFactory difficultyBonus() {
@@ -76,7 +68,7 @@ rt::ChildFactory difficultyBonus() {
         t->place(
             f, ScreenArt::at("bonus", ScreenArt::text("bonus", 13, 0xffffff, 110, true), 3, 0, 34));
     }
-    return stopped(t);
+    return ScreenArt::clip(t);
 }
 
 void hanger(rt::Graphics& g, double x, double y) {
@@ -231,7 +223,7 @@ rt::ChildFactory ResultArt::robotHeads(double size) {
                                           {{disc, 0, 0, 1}, {body, r - 15 * k, r - 14.5 * k, k}}),
                                       1, 0, 0));
     }
-    return stopped(t);
+    return ScreenArt::clip(t);
 }
 
 void ResultArt::registerSymbols() {
