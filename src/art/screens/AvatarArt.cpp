@@ -72,7 +72,7 @@ std::shared_ptr<rt::Sprite> setAvatar() {
 }
 
 // A dimmed stage and a panel; every overlay starts so.
-std::shared_ptr<rt::Sprite> overlay(const std::string& heading) {
+std::shared_ptr<rt::Sprite> overlay(const std::string& heading, double height = BOX_H) {
     auto art = std::make_shared<rt::Sprite>();
     add(art, ScreenArt::drawing([](rt::Graphics& g) {
                  g.beginFill(0x0b1420, 0.55);
@@ -80,7 +80,7 @@ std::shared_ptr<rt::Sprite> overlay(const std::string& heading) {
                  g.endFill();
              }).create(),
         nullptr, 0, 0);
-    add(art, ScreenArt::panel(BOX_W, BOX_H).create(), nullptr, BOX_X, BOX_Y);
+    add(art, ScreenArt::panel(BOX_W, height).create(), nullptr, BOX_X, BOX_Y);
     add(art,
         ScreenArt::text(heading, 26, ScreenArt::INK, BOX_W - 110, true, rt::TextFormatAlign::Left)
             .create(),
@@ -130,7 +130,7 @@ void AvatarArt::registerSymbols() {
     rt::Library::registerSymbol("UI_SetAvatar", [] { return setAvatar(); });
     const auto turn = spinner();
     rt::Library::registerSymbol("UI_UploadingAvatar", [turn] {
-        auto art = note(overlay("Uploading..."),
+        auto art = note(overlay("Uploading...", 140),
                         "Sending your avatar to the portal. This takes a moment.");
         auto wheel = std::make_shared<rt::MovieClip>(turn);
         add(art, wheel, "spinner", BOX_X + 24, BOX_Y + 30);

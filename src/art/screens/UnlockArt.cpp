@@ -74,7 +74,7 @@ std::shared_ptr<rt::Sprite> container() {
         box->addChild(child);
     };
     add(ScreenArt::panel(BOX_W, BOX_H).create(), nullptr, 0, 0);
-    add(ScreenArt::title("New clothes unlocked!", 30, BOX_W).create(), nullptr, 0, 12);
+    add(ScreenArt::title("Dress your robot", 30, BOX_W).create(), nullptr, 0, 12);
     add(stoppedClip(tab), "robotBtn1", 30, 60);
     add(stoppedClip(tab), "robotBtn2", 114, 60);
     add(ScreenArt::text("Run total", 15, 0x45505c, 200, true, rt::TextFormatAlign::Right).create(),
@@ -82,8 +82,9 @@ std::shared_ptr<rt::Sprite> container() {
     auto score = ScreenArt::text("0", 30, 0xd62828, 200, true, rt::TextFormatAlign::Right).create();
     add(score, "scoreText", 290, 88);
     add(stoppedClip(stand), "robotStage", 26, 150);
-    add(ScreenArt::text("Pick what your robot wears. Click a player to see their clothes.", 13,
-                        ScreenArt::INK, 300, false, rt::TextFormatAlign::Left)
+    add(ScreenArt::text(
+            "New clothes carry a NEW tag. A locked one opens when a run total reaches its score.",
+            13, ScreenArt::INK, 300, false, rt::TextFormatAlign::Left)
             .create(),
         nullptr, 184, 158);
     add(ScreenArt::button("OK", 96, 44, 0x2a9d4b).create(), "okBt", 410, 372);
