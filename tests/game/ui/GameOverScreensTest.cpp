@@ -160,6 +160,8 @@ TEST_F(GameOverScreens, ConfettiRainsAndLevelsOff) {
         EXPECT_NE(flake->colorTransform().color(), 0xffffffu);
     }
     runtime().stepFrames(30 * 40);
+    // The game-complete screen as the player sees it then, for a look at the confetti.
+    EXPECT_TRUE(runtime().renderPng(outputPath("game_complete_confetti.png").string()));
     const auto alive = snow->flakeCount();
     EXPECT_GT(alive, 40u);
     EXPECT_LT(alive, 4u * 19);
