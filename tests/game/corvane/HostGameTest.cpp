@@ -13,6 +13,7 @@
 #include "tonvex/Root.h"
 #include "tonvex/gameengine/AbstractPlayer.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/IGameRun.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/ui/GameStart.h"
@@ -38,6 +39,13 @@ protected:
         });
     }
     void TearDown() override {
+        // A level still running is taken down as leaving it would.
+        if (auto main = tonvex::Main::instance(); main && main->uiManager()) {
+            if (auto run = std::dynamic_pointer_cast<tonvex::IGameRun>(main->uiManager()->game)) {
+                run->dispose();
+            }
+            main->uiManager()->game.reset();
+        }
         if (host) host->destroy();
         if (auto root = tonvex::Root::instance()) root->destroy();
         host.reset();
