@@ -24,6 +24,7 @@
 #include "art/screens/UnlockArt.h"
 #include "art/symbols/AimMarker.h"
 #include "art/weapons/RangedWeaponArt.h"
+#include "art/weapons/ToyWeaponArt.h"
 #include "art/world/HazardArt.h"
 #include "art/world/WorldArt.h"
 #include "runtime/display/Library.h"
@@ -41,6 +42,7 @@ void registerSymbols() {
     ItemIconArt::registerSymbols();
     WeaponCounterArt::registerSymbols();
     RangedWeaponArt::registerSymbols();
+    ToyWeaponArt::registerSymbols();
     BlockArt::registerSymbols();
     WorldArt::registerSymbols();
     HazardArt::registerSymbols();

@@ -277,6 +277,20 @@ std::shared_ptr<const rt::Timeline> rocketTimeline() {
 
 }  // namespace
 
+rt::Matrix RangedWeaponArt::turnOf(const std::string& facing) {
+    return aimOf(facing).turn;
+}
+
+rt::Point RangedWeaponArt::handOf(const std::string& facing) {
+    return art::handOf(aimOf(facing));
+}
+
+std::shared_ptr<const rt::Timeline> RangedWeaponArt::heldClip(const std::string& facing,
+                                                              const SymbolKit::Paint& paint,
+                                                              const rt::Point* muzzle) {
+    return heldTimeline(facing, paint, muzzle);
+}
+
 void RangedWeaponArt::registerSymbols() {
     registerHeld();
     auto jet = std::make_shared<std::shared_ptr<const rt::Timeline>>();

@@ -1,4 +1,14 @@
 #pragma once
+#include <memory>
+#include <string>
+
+#include "art/style/SymbolKit.h"
+#include "runtime/geom/Matrix.h"
+#include "runtime/geom/Point.h"
+
+namespace rt {
+class Timeline;
+}
 
 namespace art {
 
@@ -20,6 +30,15 @@ public:
     static constexpr int FLAME_FRAMES = 24;
 
     static void registerSymbols();
+
+    // For the other weapons' art, drawn pointing right like these: the turn of a facing, the
+    // hand's place in the robot's cell on the first walk frame, and a held piece following
+    // the hand through the walk (with a "gunpoint" child at `muzzle` when given).
+    static rt::Matrix turnOf(const std::string& facing);
+    static rt::Point handOf(const std::string& facing);
+    static std::shared_ptr<const rt::Timeline> heldClip(const std::string& facing,
+                                                        const SymbolKit::Paint& paint,
+                                                        const rt::Point* muzzle);
 };
 
 }  // namespace art

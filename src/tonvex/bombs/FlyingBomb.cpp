@@ -50,17 +50,21 @@ CellPos FlyingBomb::cellAhead() const {
 
 void FlyingBomb::contact() {
     auto hold = strongRef();
-    bool stop = _hitMove && _hitMove->hasHit;
+    bool done = _hitMove && _hitMove->hasHit;
     auto run = game();
     // A copy: a robot knocked out leaves the live list while it is walked.
     const std::vector<std::shared_ptr<AbstractRobot>> robots =
         run ? run->robots : std::vector<std::shared_ptr<AbstractRobot>>{};
     for (const auto& r : robots) {
         if (!r || r == robot_ || !r->view || !HitMove::cutTest(*this, *r->view, 0, 0)) continue;
-        stop = true;
+        done = true;
         hitRobot(r);
     }
-    if (!stop) return;
+    if (done) stop();
+}
+
+void FlyingBomb::stop() {
+    auto hold = strongRef();
     SoundManger::getInstance()->creatSound("bomb");
     blast();
     if (auto e = engine()) e->removeBombHandler(GameEngine::key(this));
@@ -71,6 +75,26 @@ void FlyingBomb::contact() {
         live.erase(std::remove(live.begin(), live.end(), self), live.end());
     }
     _engineArr.clear();
+}
+
+void FlyingBomb::blastAhead() {
+    auto self = std::static_pointer_cast<Bomb>(strongRef());
+    _blasted = true;
+    if (_bombArt)
+        if (auto* parent = _bombArt->parent()) parent->removeChild(_bombArt.get());
+    const CellPos ahead = cellAhead();
+    hitItem(ahead.x, ahead.y);
+    if (auto e = engine()) e->addBlast(GameEngine::owning(self, &Bomb::ended));
+}
+
+void FlyingBomb::fadeEnded() {
+    if (_continueTime > FLAME_RUNS - 1) {
+        auto hold = strongRef();
+        if (container())
+            if (auto* parent = container()->parent()) parent->removeChild(container().get());
+        if (auto e = engine()) e->removeBlast(GameEngine::key(this));
+    }
+    ++_continueTime;
 }
 
 void FlyingBomb::dispose() {

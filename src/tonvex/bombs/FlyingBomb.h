@@ -35,6 +35,13 @@ public:
 protected:
     // The cell next to the shot's centre cell along its flight.
     CellPos cellAhead() const;
+    // The end of the flight: the sound, blast(), and out of the bomb list, the owner's live
+    // bombs and its own steps.
+    void stop();
+    // A blast() that hits what lies in the cell ahead and leaves the empty container in the
+    // blast list for 16 frames (fadeEnded()).
+    void blastAhead();
+    void fadeEnded();
 
 private:
     void launch(int speed);

@@ -8,11 +8,13 @@
 #include "tonvex/items/tools/PowProp.h"
 #include "tonvex/items/tools/ShieldProp.h"
 #include "tonvex/items/tools/SpeedProp.h"
+#include "tonvex/items/weapons/BowlingBallProp.h"
 #include "tonvex/items/weapons/FlamerProp.h"
 #include "tonvex/items/weapons/GrenadeProp.h"
 #include "tonvex/items/weapons/LaserGunProp.h"
 #include "tonvex/items/weapons/LauncherProp.h"
 #include "tonvex/items/weapons/NinjialProp.h"
+#include "tonvex/items/weapons/WaterGunProp.h"
 
 namespace tonvex {
 
@@ -40,6 +42,8 @@ void ItemRegistry::registerAll() {
     add<LauncherProp>();
     add<LaserGunProp>();
     add<FlamerProp>();
+    add<BowlingBallProp>();
+    add<WaterGunProp>();
 }
 
 }  // namespace tonvex

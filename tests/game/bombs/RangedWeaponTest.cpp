@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/weapons/RangedWeaponArt.h"
-#include "game/bombs/BombBoard.h"
+#include "game/bombs/WeaponBoard.h"
 #include "tonvex/bombs/Laser.h"
 #include "tonvex/bombs/ThrowerFire.h"
 #include "tonvex/commands/weapon/GrenadeAimCommand.h"
@@ -25,37 +25,13 @@ namespace {
 
 // The board of the bomb tests with the weapons' own art, whose frame counts and named
 // children ("gunpoint", "fire_Play") the weapons read.
-class RangedWeapons : public bombtest::BombBoard {
+class RangedWeapons : public bombtest::WeaponBoard {
 protected:
     void registerArt() override {
         robottest::registerStructureArt();
         art::RangedWeaponArt::registerSymbols();
     }
 
-    void fire() {
-        runtime().keyDown(FIRE);
-        runtime().keyUp(FIRE);
-    }
-    template <class T>
-    std::shared_ptr<T> equip(const std::shared_ptr<AbstractRobot>& r, const std::string& facing) {
-        auto w = AbstractItem::make<T>(game, r->view->xGrid(), r->view->yGrid());
-        frames(1);
-        face(r, facing);
-        return w;
-    }
-    void face(const std::shared_ptr<AbstractRobot>& r, const std::string& facing) {
-        r->view->setRobotMc(r->model->robotNum, facing);
-    }
-    // A computer robot that stands still and can be hit at once.
-    std::shared_ptr<AIRobot> target(CellPos at, int robotNum = 1) {
-        auto r = hittable(ai(at, robotNum));
-        r->brainStop();
-        return r;
-    }
-    // Knocked out, or already gone after the knock-out.
-    static bool dead(const std::shared_ptr<AbstractRobot>& r) {
-        return !r->model || r->model->state == RobotState::DEAD;
-    }
     // Frames until the weapon's use in progress has ended (bounded).
     void finishUse(const AbstractWeapon& w, const std::shared_ptr<AbstractRobot>& r) {
         for (int i = 0; i < 90 && (w.weaponPlay || r->controller->stopped()); ++i) frames(1);

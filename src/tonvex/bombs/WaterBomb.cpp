@@ -1,0 +1,132 @@
+#include "tonvex/bombs/WaterBomb.h"
+
+#include <cmath>
+#include <vector>
+
+#include "runtime/display/MovieClip.h"
+#include "tonvex/TonvexConst.h"
+#include "tonvex/bombs/JetReach.h"
+#include "tonvex/commands/robot/RobotFallCommand.h"
+#include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/HitMove.h"
+#include "tonvex/gameengine/robot/AbstractRobot.h"
+#include "tonvex/gameengine/robot/RobotController.h"
+#include "tonvex/gameengine/robot/RobotModel.h"
+#include "tonvex/gameengine/robot/RobotView.h"
+#include "tonvex/items/weapons/WaterGunProp.h"
+#include "tonvex/maps/Box.h"
+#include "tonvex/maps/Map.h"
+#include "tonvex/utils/Direction.h"
+#include "tonvex/utils/FacingStep.h"
+#include "tonvex/utils/RobotState.h"
+
+namespace tonvex {
+
+namespace {
+constexpr int C = TonvexConst::GRID_WIDTH;
+constexpr double FULL = WaterBomb::FIRE_LENGTH * C;
+constexpr double SPEED = TonvexConst::WATER_SPEED;
+}  // namespace
+
+WaterBomb::WaterBomb(const std::shared_ptr<Game>& game, const std::shared_ptr<WaterGunProp>& gun)
+    : AbstractBomb(game, gun ? gun->robot() : nullptr), gun_(gun) {}
+
+CellPos WaterBomb::direction() const {
+    return FacingStep::of(robot_ && robot_->model ? robot_->model->robotDirect : "");
+}
+
+double WaterBomb::length() const {
+    auto gun = gun_.lock();
+    if (!gun || !gun->weaponPlay || !gun->fireMc()) return 0;
+    return JetReach::length(*gun->weaponPlay, *gun->fireMc(), direction());
+}
+
+int WaterBomb::xGrid() const {
+    if (!robot_ || !robot_->view) return 0;
+    return robot_->view->xGrid() + direction().x * static_cast<int>(length() / C);
+}
+
+int WaterBomb::yGrid() const {
+    if (!robot_ || !robot_->view) return 0;
+    return robot_->view->yGrid() + direction().y * static_cast<int>(length() / C);
+}
+
+rt::Point WaterBomb::position() const {
+    auto gun = gun_.lock();
+    if (!gun || !gun->weaponPlay || !robot_ || !robot_->view) return {};
+    return {gun->weaponPlay->x() + robot_->view->xPos(),
+            gun->weaponPlay->y() + robot_->view->yPos()};
+}
+
+rt::Rectangle WaterBomb::jetRect() const {
+    auto gun = gun_.lock();
+    if (!gun || !gun->weaponPlay) return {};
+    const double w = gun->weaponPlay->width(), h = gun->weaponPlay->height();
+    const rt::Point at = position();
+    const CellPos d = direction();
+    if (d.y < 0) return {at.x - std::floor(w / 2), at.y - h, w, h};
+    if (d.y > 0) return {at.x - std::floor(w / 2), at.y, w, h};
+    if (d.x < 0) return {at.x - w, at.y - std::floor(h / 2), w, h};
+    return {at.x, at.y - std::floor(h / 2), w, h};
+}
+
+void WaterBomb::shootFire() {
+    auto gun = gun_.lock();
+    auto board = map();
+    if (!gun || !board || !robot_ || !robot_->view) return;
+    auto hold = strongRef();
+    const int x = xGrid(), y = yGrid();
+    const auto box = board->isEmpty(x, y) ? nullptr : board->getBox(x, y);
+    // Off the board the tip is in a fixed wall with nothing in it.
+    const bool wall = Map::isOutofScene(x, y) || (box && !box->isExist);
+    if (wall && gun->weaponPlay) {
+        const rt::Point at{gun->firePos().x + robot_->view->xPos(),
+                           gun->firePos().y + robot_->view->yPos()};
+        JetReach::clampAt(*gun->weaponPlay, at, x * C, y * C, direction(), FULL);
+    }
+    push();
+    hitItem(x, y);
+}
+
+void WaterBomb::push() {
+    auto run = game();
+    if (!run) return;
+    const rt::Rectangle jet = jetRect();
+    // By index, the size read again each time: a robot that falls can leave the live list.
+    for (std::size_t i = 0; i < run->robots.size(); ++i) {
+        const auto robot = run->robots[i];
+        if (!robot || robot == robot_ || !robot->isExist || !robot->model || !robot->view ||
+            robot->model->state == RobotState::DEAD)
+            continue;
+        const double rx = robot->view->xPos(), ry = robot->view->yPos();
+        if (jet.x + jet.width > rx && jet.x < rx + C && jet.y + jet.height > ry && jet.y < ry + C)
+            pushRobot(robot);
+    }
+}
+
+void WaterBomb::pushRobot(const std::shared_ptr<AbstractRobot>& robot) {
+    auto& controller = robot->controller;
+    if (!controller) return;
+    const CellPos d = direction();
+    const int pass = HitMove::IGNORE_NONE;
+    if (d.y < 0) {
+        robot->fallDirection = Direction::DOWN;
+        controller->upAfoul(-SPEED, pass);
+    } else if (d.y > 0) {
+        robot->fallDirection = Direction::UP;
+        controller->downAfoul(SPEED, pass);
+    } else if (d.x < 0) {
+        robot->fallDirection = Direction::RIGHT;
+        controller->leftAfoul(-SPEED, pass);
+    } else {
+        robot->fallDirection = Direction::LEFT;
+        controller->rightAfoul(SPEED, pass);
+    }
+}
+
+void WaterBomb::dispose() {
+    gun_.reset();
+    AbstractBomb::dispose();
+}
+
+}  // namespace tonvex

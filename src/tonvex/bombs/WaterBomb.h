@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+#include "runtime/geom/Point.h"
+#include "runtime/geom/Rectangle.h"
+#include "tonvex/CellPos.h"
+#include "tonvex/bombs/AbstractBomb.h"
+
+namespace tonvex {
+
+class WaterGunProp;
+
+// The reach of the water gun's jet: as long as its spray art has grown along the shooter's
+// facing (up to five cells), truncated to whole cells for the tip. Each frame it pushes the
+// other robots in the jet's rectangle away from the shooter, and hits what lies at the tip.
+// Never in a cell.
+class WaterBomb : public AbstractBomb {
+public:
+    static constexpr int FIRE_LENGTH = 5;
+
+    WaterBomb(const std::shared_ptr<Game>& game, const std::shared_ptr<WaterGunProp>& gun);
+
+    // One frame of the jet; nothing once the gun has been taken away.
+    void shootFire();
+    void dispose() override;
+
+    CellPos direction() const;
+    // The jet's length in board pixels.
+    double length() const;
+    // The tip cell.
+    int xGrid() const override;
+    int yGrid() const override;
+    // The spray clip's position in board pixels.
+    rt::Point position() const;
+    // The rectangle the jet covers, in board pixels.
+    rt::Rectangle jetRect() const;
+
+private:
+    void push();
+    // Pushes one robot along the jet, away from the shooter.
+    void pushRobot(const std::shared_ptr<AbstractRobot>& robot);
+
+    std::weak_ptr<WaterGunProp> gun_;
+};
+
+}  // namespace tonvex
