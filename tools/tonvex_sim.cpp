@@ -6,14 +6,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "art/ArtSymbols.h"
 #include "art/SoundAssets.h"
+#include "art/layouts/LayoutArt.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "runtime/display/Library.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/system/ClassRegistry.h"
@@ -32,6 +37,7 @@ using namespace tonvex;
 struct Options {
     std::string mode = "arcade", stage = "Cavern", difficulty = "normal", input = "idle";
     std::string humanDifficulty;  // the brain's difficulty for --human-ai; the run's by default
+    std::string layout;           // a grid file played instead of the world's three layouts
     int players = 1, enemies = 3, levels = 1, frames = 0;
     unsigned seed = 1;
     bool humanAi = false;
@@ -50,7 +56,7 @@ int usage() {
                  "usage: tonvex_sim [--mode M] [--stage S] [--difficulty D] [--players 1|2]\n"
                  "                  [--enemies 0..3] [--levels N] [--seed N]\n"
                  "                  [--input idle|random] [--frames N]\n"
-                 "                  [--human-ai [--human-difficulty D]]\n");
+                 "                  [--human-ai [--human-difficulty D]] [--layout FILE]\n");
     return 2;
 }
 
@@ -83,6 +89,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.seed = static_cast<unsigned>(std::atoi(value.c_str()));
         else if (flag == "--human-difficulty")
             o.humanDifficulty = value;
+        else if (flag == "--layout")
+            o.layout = value;
         else
             return false;
     }
@@ -93,6 +101,29 @@ bool parse(int argc, char** argv, Options& o) {
     return known(o.humanDifficulty) && (o.players == 1 || o.players == 2) && o.enemies >= 0 &&
            o.enemies <= 4 - o.players && o.levels >= 1 &&
            (o.input == "idle" || o.input == "random");
+}
+
+// Every level of the stage's world is played on the grid of `path` (the layout codes of the
+// world grids); false with a message when the file cannot be read or is no grid.
+bool useLayout(const std::string& path, const std::string& stage) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "tonvex_sim: cannot read %s\n", path.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> rows;
+    try {
+        rows = art::LayoutArt::parseGrid(text.str(), path);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tonvex_sim: %s\n", e.what());
+        return false;
+    }
+    for (int n = 1; n <= 3; ++n)
+        rt::Library::registerSymbol(stage + "Stage" + std::to_string(n),
+                                    [rows] { return art::LayoutArt::fromRows(rows); });
+    return true;
 }
 
 double percentile(std::vector<double> v, double p) {
@@ -110,6 +141,7 @@ int main(int argc, char** argv) {
     runtime.seedRandom(o.seed);
     art::registerSymbols();
     art::registerSounds();
+    if (!o.layout.empty() && !useLayout(o.layout, o.stage)) return 2;
     XmlManager(false).setGameData();
     using Sprite = std::shared_ptr<rt::Sprite>;
     using Sound = std::shared_ptr<SoundManger>;

@@ -154,22 +154,26 @@ std::shared_ptr<rt::Shape> glyph(char code) {
 std::vector<std::string> LayoutArt::grid(const std::string& symbol) {
     auto text = layoutGridFile(symbol + ".txt");
     if (!text) throw std::runtime_error("no layout grid for " + symbol);
+    return parseGrid(*text, symbol);
+}
+
+std::vector<std::string> LayoutArt::parseGrid(std::string_view text, const std::string& name) {
     std::vector<std::string> rows;
     std::size_t start = 0;
-    while (start < text->size()) {
-        auto end = text->find('\n', start);
-        if (end == std::string_view::npos) end = text->size();
-        std::string row(text->substr(start, end - start));
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string row(text.substr(start, end - start));
         if (!row.empty() && row.back() == '\r') row.pop_back();
         if (!row.empty()) rows.push_back(std::move(row));
         start = end + 1;
     }
-    if (rows.size() != HEIGHT) throw std::runtime_error(symbol + " grid has not 15 rows");
+    if (rows.size() != HEIGHT) throw std::runtime_error(name + " grid has not 15 rows");
     for (const auto& row : rows) {
-        if (row.size() != WIDTH) throw std::runtime_error(symbol + " grid row is not 17 wide");
+        if (row.size() != WIDTH) throw std::runtime_error(name + " grid row is not 17 wide");
         for (char c : row)
             if (markerOf(c).empty())
-                throw std::runtime_error(symbol + " grid holds an unknown code '" +
+                throw std::runtime_error(name + " grid holds an unknown code '" +
                                          std::string(1, c) + "'");
     }
     return rows;
@@ -197,7 +201,10 @@ std::shared_ptr<rt::Sprite> LayoutArt::build(const MarkerAt& markerAt, const Gly
 }
 
 std::shared_ptr<rt::Sprite> LayoutArt::make(const std::string& symbol) {
-    const auto rows = grid(symbol);
+    return fromRows(grid(symbol));
+}
+
+std::shared_ptr<rt::Sprite> LayoutArt::fromRows(const std::vector<std::string>& rows) {
     auto codeAt = [&rows](int x, int y) {
         return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
     };

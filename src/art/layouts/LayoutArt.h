@@ -37,7 +37,11 @@ public:
     static std::string markerOf(char code);
     // The rows of a layout's grid; throws for a missing or malformed grid.
     static std::vector<std::string> grid(const std::string& symbol);
+    // The rows of a grid text (17 x 15, one line a row); throws naming `name` when malformed.
+    static std::vector<std::string> parseGrid(std::string_view text, const std::string& name);
     static std::shared_ptr<rt::Sprite> make(const std::string& symbol);
+    // A layout sprite from grid rows.
+    static std::shared_ptr<rt::Sprite> fromRows(const std::vector<std::string>& rows);
 
     using MarkerAt = std::function<std::string(int x, int y)>;
     using GlyphAt = std::function<std::shared_ptr<rt::Shape>(int x, int y)>;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/ArtSymbols.h"
+#include "game/gameengine/GameRunFixture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/Event.h"
 #include "runtime/events/MouseEvent.h"
@@ -32,73 +33,12 @@
 namespace {
 
 using namespace tonvex;
-using Sprite = std::shared_ptr<rt::Sprite>;
-using Sound = std::shared_ptr<SoundManger>;
-using RunPtr = std::shared_ptr<rt::Object>;
-
-std::vector<int> codes;
-
-class ResultStandIn : public AbstractUI {
-public:
-    using AbstractUI::AbstractUI;
-};
-
-// A whole run on the real screen manager, board and robots; result screens only note their code.
-class GameRun : public StartupFixture {
-protected:
-    void SetUp() override {
-        StartupFixture::SetUp();
-        guard_ = std::make_unique<testsupport::RegistryGuard>();
-        art::registerSymbols();
-        XmlManager(false).setGameData();
-        for (const char* track :
-             {"gameMusic_1", "gameMusic_2", "uiMusic", "levelComplete", "levelFailed"})
-            rt::SoundLibrary::registerPcm(track, std::vector<std::int16_t>(4410, 0), 1, 44100);
-        codes.clear();
-        for (const char* name : {UIManager::ONE_P_SCORE, UIManager::TWO_P_SCORE}) {
-            rt::ClassRegistry::registerClass<Sprite, int, RunPtr, Sound>(
-                name, [](const Sprite& c, int code, const RunPtr&, const Sound&) {
-                    codes.push_back(code);
-                    return std::static_pointer_cast<rt::Object>(AbstractUI::make<ResultStandIn>(c));
-                });
-        }
-        mainMc = std::make_shared<rt::Sprite>();
-        stage().addChild(mainMc);
-        manager = UIManager::make(runtime().stagePtr(), mainMc);
-        GameModel::stages("Cavern");
-        GameModel::difficulty("normal");
-        GameModel::playerCount(1);
-        GameModel::enemiesNum(3);
-        GameModel::levels(2);
-        GameModel::onePRobot(0);
-        GameModel::towPRobot(1);
-        GameModel::threePRobot(2);
-        GameModel::fourPRobot(3);
-    }
-    void TearDown() override {
-        if (game) game->dispose();
-        game.reset();
-        manager.reset();
-        guard_.reset();
-        StartupFixture::TearDown();
-    }
-    void start(const char* mode) {
-        GameModel::gameMode(mode);
-        game = Game::make(manager);
-        manager->game = game;
-    }
-    // Until the board is complete, then the 10 ms start.
-    void buildBoard() {
-        for (int i = 0; i < 200 && !game->mapLoaded; ++i) runtime().advanceTime(20);
-        ASSERT_TRUE(game->mapLoaded);
-    }
-    AbstractGameMode& mode() { return dynamic_cast<AbstractGameMode&>(*game->gameModeController); }
-
-    Sprite mainMc;
-    std::shared_ptr<UIManager> manager;
-    std::shared_ptr<Game> game;
-    std::unique_ptr<testsupport::RegistryGuard> guard_;
-};
+using gameruntest::codes;
+using gameruntest::GameRun;
+using gameruntest::ResultStandIn;
+using gameruntest::RunPtr;
+using gameruntest::Sound;
+using gameruntest::Sprite;
 
 // One player against three: robots on the mode's start cells in slots 0 to 3; play starts
 // 10 ms after the last row, not before.

@@ -11,6 +11,8 @@
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/gamemode/KillMode.h"
 #include "tonvex/gameengine/gamemode/PaintingMode.h"
+#include "tonvex/gameengine/gamemode/SpeedMode.h"
+#include "tonvex/gameengine/gamemode/WaterMode.h"
 #include "tonvex/ui/SoundManger.h"
 #include "tonvex/utils/XmlManager.h"
 
@@ -24,6 +26,8 @@ std::shared_ptr<AbstractGameMode> AbstractGameMode::create(const std::string& mo
     if (mode == GameModeConst::KILL_MODE) return std::make_shared<KillMode>(game);
     if (mode == GameModeConst::COLLECT_MODE) return std::make_shared<CollectMode>(game);
     if (mode == GameModeConst::PAINTING_MODE) return std::make_shared<PaintingMode>(game);
+    if (mode == GameModeConst::SPEED_MODE) return std::make_shared<SpeedMode>(game);
+    if (mode == GameModeConst::WATER_MODE) return std::make_shared<WaterMode>(game);
     if (mode != GameModeConst::ARCADE_MODE)
         rt::Log::write("game run: no rules for mode \"" + mode + "\"; playing arcade rules");
     return std::make_shared<ArcadeMode>(game);
@@ -137,7 +141,7 @@ void AbstractGameMode::countScore(bool won) {
     auto run = game();
     if (!run) return;
     for (const auto& player : run->personalPlayers) {
-        player->modePoint(count(*player) * unitPoint());
+        player->modePoint(modePoints(*player));
         if (won) {
             player->timePoint((run->gameTime - run->pastTime) * 10);
             player->diffiPoint(diffPoint());

@@ -34,6 +34,10 @@ public:
     virtual int count(const AbstractPlayer& player) const = 0;
     // Mode points per counted unit.
     virtual int unitPoint() const = 0;
+    // A player's mode points at the level end: its count times the unit.
+    virtual int modePoints(const AbstractPlayer& player) const {
+        return count(player) * unitPoint();
+    }
 
     // The mode's controller by mode identifier; arcade for one without its own.
     static std::shared_ptr<AbstractGameMode> create(const std::string& mode,
