@@ -28,10 +28,10 @@ using namespace tonvex;
 // through the settings and character screens, then each level played to its end and carried on
 // from its result screen (by a click on its button or by Space, in turn) to the game-over
 // screen and back to the settings. The computer-player brain plays the human robots too, and
-// the level clock is cut to 20 s so the runs stay quick.
+// the level clock is cut to 12 s so the runs stay quick.
 class RunToGameOver : public ScreenFixture {
 protected:
-    static constexpr int kLevelSeconds = 20;
+    static constexpr int kLevelSeconds = 12;
 
     void SetUp() override {
         ScreenFixture::SetUp();
