@@ -37,17 +37,9 @@ protected:
         manager.reset();
         ScreenFixture::TearDown();
     }
-    // Clicks the named child of the current screen's art (or of a clip in it).
-    void clickOn(const std::shared_ptr<rt::DisplayObject>& target) {
-        ASSERT_TRUE(target);
-        ASSERT_TRUE(target->stage());
-        runtime().click(centre(*target));
-    }
-    void clickOn(const char* name) {
-        auto screen = manager->currentScreen();
-        ASSERT_TRUE(screen && screen->mc()) << name;
-        clickOn(screen->mc()->getChildByName(name));
-    }
+    using ScreenFixture::clickOn;
+    // Clicks the named child of the current screen's art.
+    void clickOn(const char* name) { clickOn(manager->currentScreen(), name); }
     std::shared_ptr<UIManager> manager;
 };
 

@@ -50,16 +50,8 @@ protected:
         TonvexConst::STAGE.reset();
         ScreenFixture::TearDown();
     }
-    void clickOn(const std::shared_ptr<rt::DisplayObject>& target) {
-        ASSERT_TRUE(target);
-        ASSERT_TRUE(target->stage());
-        runtime().click(centre(*target));
-    }
-    void clickOn(const char* name) {
-        auto screen = manager->currentScreen();
-        ASSERT_TRUE(screen && screen->mc()) << name;
-        clickOn(screen->mc()->getChildByName(name));
-    }
+    using ScreenFixture::clickOn;
+    void clickOn(const char* name) { clickOn(manager->currentScreen(), name); }
     void startRun(std::initializer_list<const char*> settings) {
         clickOn(manager->gameStartScreen()->mc()->getChildByName("startGame"));
         ASSERT_TRUE(std::dynamic_pointer_cast<GameSettings>(manager->currentScreen()));

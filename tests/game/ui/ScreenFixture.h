@@ -66,6 +66,18 @@ protected:
         return {box.x + box.width / 2, box.y + box.height / 2};
     }
 
+    // A pointer click at the centre of `target`, which must be on the stage.
+    void clickOn(const std::shared_ptr<rt::DisplayObject>& target) {
+        ASSERT_TRUE(target);
+        ASSERT_TRUE(target->stage());
+        runtime().click(centre(*target));
+    }
+    // A click on the named child of `screen`'s art.
+    void clickOn(const std::shared_ptr<tonvex::AbstractUI>& screen, const char* name) {
+        ASSERT_TRUE(screen && screen->mc()) << name;
+        clickOn(screen->mc()->getChildByName(name));
+    }
+
     std::shared_ptr<rt::Sprite> container;
     std::shared_ptr<tonvex::SoundManger> sound;
     std::vector<std::string> heard;
