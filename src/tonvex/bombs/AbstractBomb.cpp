@@ -7,6 +7,7 @@
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/maps/platform/SlideSwitch.h"
 #include "tonvex/utils/RobotState.h"
 
 namespace tonvex {
@@ -33,6 +34,7 @@ void AbstractBomb::hitItem(int x, int y) {
             if (robot_ && robot_->player()) robot_->bombBoxScore();
         }
     }
+    if (turnSlide) SlideSwitch::strike(*board, x, y);
 }
 
 void AbstractBomb::hitRobotUnderPoint(int x, int y, bool withOwner) {

@@ -6,7 +6,9 @@
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/HitMove.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
+#include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/maps/platform/JumpTable.h"
 #include "tonvex/ui/SoundManger.h"
 #include "tonvex/utils/Direction.h"
 #include "tonvex/utils/SafeAttach.h"
@@ -237,6 +239,25 @@ void Bomb::leftAfoul(double speed) {
 }
 void Bomb::rightAfoul(double speed) {
     if (_hitMove) _hitMove->rightAfoul(speed);
+}
+
+void Bomb::changeBombDirection() {
+    auto board = map();
+    if (!board) return;
+    const int x = xGrid(), y = yGrid();
+    if (robot_ && robot_->view && robot_->view->xGrid() == x && robot_->view->yGrid() == y) return;
+    auto table = std::dynamic_pointer_cast<JumpTable>(board->getPlatForm(x, y));
+    if (!table) return;
+    hitself = true;
+    int sign = 1;
+    _shootFuncDeputize = moverFor(table->direction(), sign);
+    _shootSpeed = JUMP_SPEED * sign;
+    const std::string& d = table->direction();
+    const int frame = d == Direction::LEFT    ? 1
+                      : d == Direction::RIGHT ? 2
+                      : d == Direction::UP    ? 3
+                                              : 4;
+    if (_bombArt) _bombArt->gotoAndStop(frame);
 }
 
 Bomb::Mover Bomb::moverFor(const std::string& facing, int& sign) {

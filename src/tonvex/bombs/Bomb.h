@@ -27,6 +27,7 @@ public:
 
     static constexpr const char* BLAST_EVENT = "_Blast";
     static constexpr int FLAME_RUNS = 16;
+    static constexpr int JUMP_SPEED = 10;  // pixels a tick after a jump table
 
     // A bomb without owner that is not placed: the board and movement tests' plain bomb.
     explicit Bomb(const std::shared_ptr<Game>& game);
@@ -56,7 +57,9 @@ public:
     void shootFuncDeputize(Mover m) { _shootFuncDeputize = std::move(m); }
     virtual void setBombPow();
     void dispose() override;
-    void changeBombDirection() {}
+    // On a jump table that does not lie in the owner's cell: the flight turns to the table's
+    // direction at 10 pixels a tick, and the blast will also hit the owner.
+    void changeBombDirection();
     void startFly();
     void deleFire();
     virtual void ended();

@@ -6,10 +6,15 @@
 #include "tonvex/AbstractObject.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/bombs/AbstractBomb.h"
+#include "tonvex/commands/map/WaterSlideCommand.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/maps/Box.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/maps/platform/BlackHole.h"
+#include "tonvex/maps/platform/SlideSwitch.h"
 #include "tonvex/maps/platform/Tractor.h"
+#include "tonvex/maps/platform/WaterSlide.h"
 
 namespace tonvex {
 
@@ -27,7 +32,12 @@ HitMove::HitMove(const std::shared_ptr<AbstractObject>& mover, std::vector<Kind>
       height_(mover ? mover->itemHei : 30) {}
 
 std::vector<HitMove::Kind> HitMove::defaultPassability() {
-    return {Kind::Bomb, Kind::FixedBox, Kind::TramCar, Kind::BreakableBox};
+    return {Kind::SlideSwitch, Kind::Bomb, Kind::FixedBox, Kind::TramCar, Kind::BreakableBox};
+}
+
+std::vector<HitMove::Kind> HitMove::robotPassability() {
+    return {Kind::SlideSwitch, Kind::Bomb,         Kind::FixedBox,
+            Kind::TramCar,     Kind::BreakableBox, Kind::BlackHole};
 }
 
 bool HitMove::isKind(const AbstractObject* o, Kind k) const {
@@ -37,6 +47,10 @@ bool HitMove::isKind(const AbstractObject* o, Kind k) const {
             return dynamic_cast<const AbstractBomb*>(o) != nullptr;
         case Kind::TramCar:
             return dynamic_cast<const Tractor*>(o) != nullptr;
+        case Kind::SlideSwitch:
+            return dynamic_cast<const SlideSwitch*>(o) != nullptr;
+        case Kind::BlackHole:
+            return dynamic_cast<const BlackHole*>(o) != nullptr;
         case Kind::FixedBox:
         case Kind::BreakableBox: {
             auto* box = dynamic_cast<const Box*>(o);
@@ -55,8 +69,13 @@ bool HitMove::fixedHitTest(int column, int row, int ignore) const {
         const Kind k = box->isExist ? Kind::BreakableBox : Kind::FixedBox;
         return std::find(fixedHitArr.begin(), fixedHitArr.end(), k) == fixedHitArr.end();
     }
-    if (std::dynamic_pointer_cast<AbstractBomb>(object)) return false;
     auto floor = map->getPlatForm(column, row);
+    if (auto model = robotModel_.lock()) {
+        if (auto slide = std::dynamic_pointer_cast<WaterSlide>(floor))
+            return model->vehicle == WaterSlideCommand::HOVERCRAFT ||
+                   model->robotDirect != WaterSlide::opposite(slide->direction());
+    }
+    if (std::dynamic_pointer_cast<AbstractBomb>(object)) return false;
     for (Kind k : fixedHitArr) {
         if (ignore == static_cast<int>(k)) continue;
         if (isKind(object.get(), k) || isKind(floor.get(), k)) return false;

@@ -8,6 +8,7 @@
 namespace tonvex {
 
 class AbstractObject;
+class RobotModel;
 
 // Moves one board object along one axis by a signed speed against the cells of the board: free
 // inside its cell; at a cell line it tests the cell its leading edge enters, slides toward the
@@ -16,14 +17,20 @@ class AbstractObject;
 class HitMove : public rt::Object {
 public:
     // What blocks a mover: kinds of cell content, boxes split by their breakable flag.
-    enum class Kind { Bomb, FixedBox, TramCar, BreakableBox };
+    enum class Kind { Bomb, FixedBox, TramCar, BreakableBox, SlideSwitch, BlackHole };
     static constexpr int IGNORE_NONE = -1;
 
     explicit HitMove(const std::shared_ptr<AbstractObject>& mover,
                      std::vector<Kind> passability = defaultPassability());
 
-    // Every kind blocks: bombs and robots use the same list.
+    // What stops a moving object: switches, bombs, boxes and carts.
     static std::vector<Kind> defaultPassability();
+    // What stops a robot: those and black holes.
+    static std::vector<Kind> robotPassability();
+
+    // Makes this the move of a robot: a water slide then lets it in unless it faces against
+    // the flow (on the hovercraft, always), whatever else lies there.
+    void robotMover(const std::shared_ptr<RobotModel>& model) { robotModel_ = model; }
 
     void rightAfoul(double speed, int ignore = IGNORE_NONE);
     void leftAfoul(double speed, int ignore = IGNORE_NONE);
@@ -52,6 +59,7 @@ private:
     std::weak_ptr<AbstractObject> mover_;
     double width_, height_;
     BumpHandler bump_;
+    std::weak_ptr<RobotModel> robotModel_;
 };
 
 }  // namespace tonvex

@@ -69,16 +69,8 @@ void SlideTableCommand::slideStep() {
 void SlideTableCommand::endSlide(AbstractRobot& robot, bool setBack, int cellX, int cellY) {
     auto hold = robot.strongRef();
     if (robot.model) robot.model->hitSlideTable = false;
-    if (robot.controller) {
-        robot.controller->robotMoveStart();
-        robot.moveFunc(robot.controller->moveStopFunction());
-    }
-    if (robot.model) robot.model->state = RobotState::NORMAL;
+    if (robot.controller) robot.controller->regainControl();
     if (auto view = robot.view) {
-        if (view->weaponMc && view->container() &&
-            view->weaponMc->parent() != view->container().get())
-            view->container()->addChild(view->weaponMc);
-        view->resetRobotMc();
         if (setBack && view->container()) {
             if (direct_ == Direction::LEFT) view->xPos((cellX + 1) * CELL);
             if (direct_ == Direction::RIGHT) view->xPos((cellX - 1) * CELL);

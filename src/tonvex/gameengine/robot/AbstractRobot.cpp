@@ -7,7 +7,9 @@
 #include "tonvex/GameModel.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/bombs/AbstractBomb.h"
+#include "tonvex/commands/map/BlackHoleCommand.h"
 #include "tonvex/commands/map/SlideTableCommand.h"
+#include "tonvex/commands/map/WaterSlideCommand.h"
 #include "tonvex/commands/robot/GetFireCommand.h"
 #include "tonvex/commands/robot/GetItemCommand.h"
 #include "tonvex/commands/robot/InvincibilityCommand.h"
@@ -118,6 +120,8 @@ void AbstractRobot::initEngine() {
     inEngineArr_ = std::make_shared<CommandChain>();
     mainEngineArr_ = std::make_shared<CommandChain>();
     mainEngineArr_->addCommand(std::make_shared<GetItemCommand>(sharedFrom(this)));
+    mainEngineArr_->addCommand(std::make_shared<WaterSlideCommand>(sharedFrom(this)));
+    mainEngineArr_->addCommand(std::make_shared<BlackHoleCommand>(sharedFrom(this)));
     mainEngineArr_->addCommand(std::make_shared<SlideTableCommand>(sharedFrom(this)));
     initPositionChangeEngine();
 }

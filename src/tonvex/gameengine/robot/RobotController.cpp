@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/display/MovieClip.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/bombs/Bomb.h"
 #include "tonvex/gameengine/HitMove.h"
@@ -11,6 +12,7 @@
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/maps/Map.h"
 #include "tonvex/utils/Direction.h"
+#include "tonvex/utils/RobotState.h"
 
 namespace tonvex {
 
@@ -25,7 +27,9 @@ RobotController::RobotController(AbstractRobot& robot, std::shared_ptr<RobotView
 }
 
 void RobotController::setPassability() {
-    if (hitMove_) hitMove_->fixedHitArr = HitMove::defaultPassability();
+    if (!hitMove_) return;
+    hitMove_->fixedHitArr = HitMove::robotPassability();
+    hitMove_->robotMover(model_);
 }
 
 RobotController::Func RobotController::moveFunction(const std::string& direction) {
@@ -151,6 +155,18 @@ void RobotController::robotMoveStop(bool dropWeapon) {
     view_->robotMoveStop(dropWeapon);
     if (auto input = robot->interactiveController()) input->stopMoveListener();
     robot->brainStop();
+}
+
+void RobotController::regainControl() {
+    auto robot = holdRobot();
+    if (!robot || !model_ || !view_) return;
+    robotMoveStart();
+    robot->moveFunc(moveStopFunction());
+    model_->state = RobotState::NORMAL;
+    if (view_->weaponMc && view_->container() &&
+        view_->weaponMc->parent() != view_->container().get())
+        view_->container()->addChild(view_->weaponMc);
+    view_->resetRobotMc();
 }
 
 void RobotController::robotMoveStart() {

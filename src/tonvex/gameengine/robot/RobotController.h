@@ -67,6 +67,9 @@ public:
     // --- stop and start
     void robotMoveStop(bool dropWeapon = false);
     void robotMoveStart();
+    // The end of a carry by a conveyor or a water slide: control back, standing in state
+    // "normal" (a direction key must be pressed again), the held weapon back on the body.
+    void regainControl();
     void robotBombStop();
     void robotBombStart();
     bool stopped() const { return stageFunc_; }

@@ -9,6 +9,7 @@
 #include "tonvex/items/AbstractItem.h"
 #include "tonvex/maps/Box.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/maps/platform/SlideSwitch.h"
 
 namespace tonvex {
 
@@ -26,6 +27,7 @@ void StageHazard::strikeCell(const std::shared_ptr<Game>& run, int x, int y) {
     } else if (auto prop = board->getProp(x, y)) {
         prop->deleProp();
     }
+    SlideSwitch::strike(*board, x, y);
     // A copy: a hit may change the cell's registrations.
     const std::vector<std::shared_ptr<AbstractRobot>> robots = board->getRobot(x, y);
     for (const auto& robot : robots) {
