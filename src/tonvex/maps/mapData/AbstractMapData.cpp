@@ -4,12 +4,18 @@
 #include <stdexcept>
 
 #include "quillet/utils/Attach.h"
+#include "quillet/utils/debug/Trace.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/utils/Random.h"
 #include "tonvex/AbstractObject.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/maps/MapMaster.h"
+#include "tonvex/maps/platform/BlackHole.h"
+#include "tonvex/maps/platform/JumpTable.h"
+#include "tonvex/maps/platform/SlideSwitch.h"
+#include "tonvex/maps/platform/WaterSlide.h"
+#include "tonvex/utils/Direction.h"
 
 namespace tonvex {
 
@@ -72,6 +78,7 @@ void AbstractMapData::readLayout(const std::string& symbol) {
             readMarker(x, y, cell->getChildAt(cell->numChildren() - 1)->name(), wallVariant);
         }
     }
+    buildSlides();
 }
 
 void AbstractMapData::readMarker(int x, int y, const std::string& marker, int wallVariant) {
@@ -92,9 +99,70 @@ void AbstractMapData::readMarker(int x, int y, const std::string& marker, int wa
         centerProp(x, y);
     } else if (marker == "holdProp") {
         b->setMidBox(x, y);
-    } else if (!ownMarker(x, y, marker)) {
+    } else if (!waterPark(x, y, marker) && !ownMarker(x, y, marker)) {
         b->setNull(x, y, 1);
     }
+}
+
+namespace {
+
+std::vector<std::string> parts(const std::string& marker) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+        const auto at = marker.find('_', from);
+        out.push_back(marker.substr(from, at == std::string::npos ? at : at - from));
+        if (at == std::string::npos) return out;
+        from = at + 1;
+    }
+}
+
+std::string directionOf(const std::string& word) {
+    if (word == "left") return Direction::LEFT;
+    if (word == "up") return Direction::UP;
+    if (word == "right") return Direction::RIGHT;
+    if (word == "down") return Direction::DOWN;
+    return {};
+}
+
+}  // namespace
+
+bool AbstractMapData::waterPark(int x, int y, const std::string& marker) {
+    auto game = run();
+    const auto p = parts(marker);
+    if (!game) return false;
+    if (p[0] == "blackHole") {
+        keep(BlackHole::create(game, x, y));
+    } else if (p[0] == "slideSwitch" && p.size() == 2) {
+        auto lever = SlideSwitch::create(game, x, y);
+        switches_.emplace_back(p[1], lever);
+        keep(lever);
+    } else if (p[0] == "jumpTable" && p.size() == 2 && !directionOf(p[1]).empty()) {
+        keep(JumpTable::create(game, x, y, directionOf(p[1])));
+    } else if (p[0] == "waterSlide" && p.size() == 4 && !directionOf(p[2]).empty()) {
+        const int art = wholeNumber(p[1]);
+        if (art < WaterSlide::FIRST_ART || art > WaterSlide::LAST_ART) {
+            quillet::Trace("||error||", "water slide marker without an art number", marker, x, y);
+            return false;
+        }
+        slides_.push_back({x, y, art, directionOf(p[2]), p[3]});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void AbstractMapData::buildSlides() {
+    auto game = run();
+    for (const PendingSlide& s : slides_) {
+        if (!game) break;
+        std::vector<std::shared_ptr<SlideSwitch>> levers;
+        for (const auto& [group, lever] : switches_)
+            if (group == s.group) levers.push_back(lever);
+        keep(WaterSlide::create(game, s.x, s.y, std::move(levers), s.direction, s.art));
+    }
+    slides_.clear();
+    switches_.clear();
 }
 
 void AbstractMapData::centerProp(int x, int y) {

@@ -16,6 +16,7 @@ namespace tonvex {
 class AbstractObject;
 class Game;
 class MapMaster;
+class SlideSwitch;
 
 // Base of the layout readers. A layout is a symbol holding "editorGridMc", whose cell sprites
 // "grad_<x>_<y>" each carry a marker: the instance name of their topmost child. Reading turns
@@ -58,6 +59,20 @@ protected:
 
 private:
     void readMarker(int x, int y, const std::string& marker, int wallVariant);
+    // The water-park tiles, in every world: "waterSlide_<art>_<direction>_<group>" (a slide of
+    // that art number flowing "left", "up", "right" or "down", turned by the switches of its
+    // group), "slideSwitch_<group>", "blackHole" and "jumpTable_<direction>". False for any
+    // other marker.
+    bool waterPark(int x, int y, const std::string& marker);
+    // The slides of the read, each listening to every switch of its group wherever it lies.
+    void buildSlides();
+
+    struct PendingSlide {
+        int x, y, art;
+        std::string direction, group;
+    };
+    std::vector<PendingSlide> slides_;
+    std::vector<std::pair<std::string, std::shared_ptr<SlideSwitch>>> switches_;
 
     std::weak_ptr<MapMaster> builder_;
     std::weak_ptr<Game> run_;

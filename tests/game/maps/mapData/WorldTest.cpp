@@ -22,10 +22,14 @@
 #include "tonvex/maps/mapData/RestaurantMapData.h"
 #include "tonvex/maps/mapData/WeddingMapData.h"
 #include "tonvex/maps/platform/BasketBallPlatForm.h"
+#include "tonvex/maps/platform/BlackHole.h"
+#include "tonvex/maps/platform/JumpTable.h"
 #include "tonvex/maps/platform/LavaOrgan.h"
 #include "tonvex/maps/platform/Piranha.h"
 #include "tonvex/maps/platform/QuickSand.h"
+#include "tonvex/maps/platform/SlideSwitch.h"
 #include "tonvex/maps/platform/SlideTablePlatForm.h"
+#include "tonvex/maps/platform/WaterSlide.h"
 #include "tonvex/utils/Direction.h"
 
 using namespace tonvex;
@@ -107,7 +111,7 @@ TEST_F(Worlds, MarkerVocabularyPerWorld) {
         emptyCell(2, 5, 0);
         EXPECT_EQ(m.getMidBox(2, 6), 2);
         EXPECT_DOUBLE_EQ(m.getNull(2, 6), 1);
-        emptyCell(2, 11, 1);
+        EXPECT_TRUE(std::dynamic_pointer_cast<BlackHole>(m.getPlatForm(2, 11)));
         emptyCell(5, 5, 1);
 
         if (world == "Basketball") {
@@ -271,4 +275,50 @@ TEST_F(Worlds, QuicksandPairsByScanOrder) {
     EXPECT_EQ(pit(9, 1)->colour(), 2);
     EXPECT_TRUE(map().isEmpty(1, 5));
     EXPECT_FALSE(map().isBlock(1, 5));
+}
+
+// A water park from a layout, in any world: slides listen to the switches of their group
+// wherever these lie in the scan (here after them), jump tables and black holes are floor
+// tiles; a slide marker without a usable art number leaves the cell empty.
+TEST_F(Worlds, WaterParkLayout) {
+    static const std::map<std::pair<int, int>, std::string> markers = {
+        {{4, 3}, "waterSlide_62_right_a"}, {{5, 3}, "waterSlide_64_right_a"},
+        {{5, 4}, "waterSlide_60_down_b"},  {{8, 8}, "slideSwitch_a"},
+        {{9, 8}, "slideSwitch_b"},         {{10, 8}, "slideSwitch_b"},
+        {{3, 9}, "jumpTable_up"},          {{4, 9}, "blackHole"},
+        {{6, 9}, "waterSlide_99_left_a"}};
+    rt::Library::registerSymbol("WaterParkLayout", [] {
+        return art::LayoutArt::build([](int x, int y) {
+            auto it = markers.find({x, y});
+            return it == markers.end() ? std::string("floor") : it->second;
+        });
+    });
+    auto r = reader("Restaurant");
+    r->readLayout("WaterParkLayout");
+    Map& m = map();
+    auto slide = [&](int x, int y) {
+        return std::dynamic_pointer_cast<WaterSlide>(m.getPlatForm(x, y));
+    };
+    ASSERT_TRUE(slide(4, 3) && slide(5, 3) && slide(5, 4));
+    EXPECT_EQ(slide(5, 3)->artNum(), 64);
+    EXPECT_EQ(slide(5, 4)->direction(), Direction::DOWN);
+    auto table = std::dynamic_pointer_cast<JumpTable>(m.getPlatForm(3, 9));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->direction(), Direction::UP);
+    EXPECT_TRUE(std::dynamic_pointer_cast<BlackHole>(m.getPlatForm(4, 9)));
+    EXPECT_FALSE(m.getPlatForm(6, 9));
+
+    auto lever = std::dynamic_pointer_cast<SlideSwitch>(m.getPlatForm(8, 8));
+    ASSERT_TRUE(lever);
+    lever->changeDirection();
+    EXPECT_EQ(slide(4, 3)->direction(), Direction::LEFT);
+    EXPECT_EQ(slide(5, 3)->direction(), Direction::UP);
+    EXPECT_EQ(slide(5, 4)->direction(), Direction::DOWN);
+    // Two switches of one group: each turns the slide.
+    std::dynamic_pointer_cast<SlideSwitch>(m.getPlatForm(9, 8))->changeDirection();
+    std::dynamic_pointer_cast<SlideSwitch>(m.getPlatForm(10, 8))->changeDirection();
+    EXPECT_EQ(slide(5, 4)->direction(), Direction::DOWN);
+    std::dynamic_pointer_cast<SlideSwitch>(m.getPlatForm(10, 8))->changeDirection();
+    EXPECT_EQ(slide(5, 4)->direction(), Direction::UP);
+    r->dispose();
 }
