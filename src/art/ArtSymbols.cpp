@@ -9,6 +9,7 @@
 #include "art/items/WeaponCounterArt.h"
 #include "art/layouts/LayoutArt.h"
 #include "art/robots/RobotArt.h"
+#include "art/robots/SheepArt.h"
 #include "art/screens/AvatarArt.h"
 #include "art/screens/CharacterArt.h"
 #include "art/screens/ControlsArt.h"
@@ -34,6 +35,7 @@ namespace art {
 void registerSymbols() {
     // Families register here as they are drawn.
     RobotArt::registerSymbols();
+    SheepArt::registerSymbols();
     LayoutArt::registerSymbols();
     rt::Library::registerSymbol(AimMarker::NAME, &AimMarker::make);
     BombArt::registerSymbols();

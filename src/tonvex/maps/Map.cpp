@@ -6,6 +6,7 @@
 #include "runtime/utils/Random.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/SheepRobot.h"
 #include "tonvex/gameengine/robot/Tool.h"
 
 namespace tonvex {
@@ -48,6 +49,10 @@ Node* Map::node(int x, int y) const {
 }
 
 void Map::dispose() {
+    // The sheep go with the level (each leaves the list as it goes, so the walk is a copy).
+    const auto sheep = sheepsArr;
+    for (const auto& s : sheep)
+        if (s) s->dispose();
     for (auto& column : mapArr)
         for (auto& grid : column) grid->dispose();
     mapArr.clear();

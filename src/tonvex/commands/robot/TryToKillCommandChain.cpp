@@ -6,6 +6,7 @@
 #include "tonvex/commands/robot/InvincibilityCommand.h"
 #include "tonvex/commands/robot/RobotCommand.h"
 #include "tonvex/commands/robot/RobotDeadCommand.h"
+#include "tonvex/gameengine/SheepRobot.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotController.h"
@@ -86,6 +87,8 @@ void TryToKillCommandChain::raceHit(AbstractRobot& robot) {
 
 void TryToKillCommandChain::execute() {
     if (!robot_ || !robot_->model || !robot_->controller || !robot_->view) return;
+    // A sheep has no player to tell and no chains for a hit: hits pass it by.
+    if (dynamic_cast<const SheepRobot*>(robot_.get())) return;
     auto& robot = *robot_;
     auto& model = *robot.model;
     if (GameModel::gameMode() == GameModeConst::SPEED_MODE) return raceHit(robot);

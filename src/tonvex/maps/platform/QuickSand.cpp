@@ -8,6 +8,7 @@
 #include "tonvex/commands/robot/InvincibilityCommand.h"
 #include "tonvex/commands/robot/SendRobotCommand.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/SheepRobot.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotController.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
@@ -57,6 +58,7 @@ void QuickSand::quickSandEngine() {
     for (const auto& robot : robots) {
         if (!robot || !robot->model || robot->model->state == RobotState::DEAD) continue;
         if (robot->curOrgan.get() == this || robot->curOrgan == partner) continue;
+        if (dynamic_cast<const SheepRobot*>(robot.get())) continue;  // no trip for a sheep
         robot->curOrgan = partner;
         if (robot->controller) {
             robot->controller->robotMoveStop();
