@@ -7,6 +7,7 @@
 #include "game/maps/BoardFixture.h"
 #include "runtime/utils/Random.h"
 #include "tonvex/TonvexConst.h"
+#include "tonvex/gameengine/SheepRobot.h"
 #include "tonvex/maps/Map.h"
 
 using namespace tonvex;
@@ -220,12 +221,16 @@ TEST_F(Board, RobotRegistrationAndSheepList) {
     map().deleRobot(3, 3, robot);
     EXPECT_TRUE(map().getRobot(3, 3).empty());
 
-    auto a = token<SheepRobot>(), b = token<SheepRobot>(), c = token<SheepRobot>();
-    map().addSheep(a);
-    map().addSheep(b);
-    map().addSheep(c);
+    // Each sheep joins the list as it is made; the board's end takes the rest with it.
+    auto a = SheepRobot::create(game, 0, 4, 4), b = SheepRobot::create(game, 1, 6, 6),
+         c = SheepRobot::create(game, 2, 8, 8);
+    EXPECT_EQ(map().sheepsArr, (std::vector<std::shared_ptr<SheepRobot>>{a, b, c}));
     map().deleteSheep(b);
     EXPECT_EQ(map().sheepsArr, (std::vector<std::shared_ptr<SheepRobot>>{a, c}));
+    b->dispose();
+    map().dispose();
+    EXPECT_TRUE(a->disposed() && c->disposed());
+    EXPECT_TRUE(map().sheepsArr.empty());
 }
 
 namespace {
