@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "framework/localization/GameSetting.h"
+#include "framework/localization/display/CountriesBox.h"
+#include "framework/localization/display/TranText.h"
 #include "framework/systemTool/VeltoSetting.h"
 #include "quillet/utils/debug/Trace.h"
 #include "runtime/display/Sprite.h"
@@ -54,6 +56,9 @@ Root::Root(const Key& key, Constants constants) : AbstractRootClass(key, std::mo
 }
 
 void Root::registerClasses() {
+    // The localized display classes the art makes its text clips and the chooser by.
+    framework::TranText::registerClass();
+    framework::CountriesBox::registerSymbol();
     rt::ClassRegistry::registerClass<>(
         "Root", [] { return std::static_pointer_cast<rt::Object>(make<Root>()); });
     rt::ClassRegistry::registerClass<std::shared_ptr<rt::Sprite>>(

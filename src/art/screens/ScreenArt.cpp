@@ -5,6 +5,8 @@
 
 #include "art/style/PillButton.h"
 #include "art/style/Style.h"
+#include "art/text/Captions.h"
+#include "art/text/TranTextArt.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
@@ -87,20 +89,24 @@ rt::ChildFactory ScreenArt::backdrop(double floorTop) {
 
 rt::ChildFactory ScreenArt::text(const std::string& content, double size, Palette::Rgb color,
                                  double width, bool caption, rt::TextFormatAlign align, bool bold) {
-    return rt::ChildFactory(rt::ChildFactory::Fn([=] {
+    const std::string face = caption ? rt::TextFormat::kCaptionFont : "DejaVu Sans";
+    auto make = [=](const std::string& words, const std::string& font, double points) {
         auto field = std::make_shared<rt::TextField>();
         field->setSelectable(false);
         field->setMouseEnabled(false);
         field->setMultiline(true);
         field->setWordWrap(true);
-        field->setDefaultTextFormat(
-            rt::TextFormat(caption ? rt::TextFormat::kCaptionFont : "DejaVu Sans", size, color,
-                           caption || bold, std::nullopt, std::nullopt, align));
+        field->setDefaultTextFormat(rt::TextFormat(font, points, color, caption || bold,
+                                                   std::nullopt, std::nullopt, align));
         field->setWidth(width);
-        field->setText(content);
+        field->setText(words);
         field->setHeight(field->textHeight() + 6);
         return field;
-    }));
+    };
+    if (const auto* texts = Captions::find(content)) {
+        return TranTextArt::clip(*texts, face, size, 0, make);
+    }
+    return rt::ChildFactory(rt::ChildFactory::Fn([=] { return make(content, face, size); }));
 }
 
 rt::ChildFactory ScreenArt::title(const std::string& content, double size, double width) {

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "art/style/Style.h"
+#include "art/text/Captions.h"
+#include "art/text/TranTextArt.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Timeline.h"
@@ -26,21 +28,32 @@ rt::ChildFactory pillFactory(const PillButton::Look& look, Style::ButtonState st
 }
 
 rt::ChildFactory captionFactory(const PillButton::Look& look) {
-    return rt::ChildFactory(rt::ChildFactory::Fn([look] {
+    auto make = [look](const std::string& words, const std::string& font, double points) {
         auto text = std::make_shared<rt::TextField>();
         text->setSelectable(false);
-        text->setDefaultTextFormat(rt::TextFormat(rt::TextFormat::kCaptionFont, look.fontSize,
-                                                  Palette::WHITE, true, std::nullopt, std::nullopt,
-                                                  rt::TextFormatAlign::Center));
+        text->setDefaultTextFormat(rt::TextFormat(font, points, Palette::WHITE, true, std::nullopt,
+                                                  std::nullopt, rt::TextFormatAlign::Center));
         text->setWidth(look.width);
         text->setHeight(look.height);
-        text->setText(look.caption);
+        text->setText(words);
         // The box keeps the pill's width and takes the text's height.
         text->setHeight(text->textHeight() + 4);
-        // A thin dark rim keeps the caption readable on the light looks.
-        text->setFilters(
-            {std::make_shared<rt::GlowFilter>(Palette::outlineFor(look.fill), 0.9, 2.5, 2.5, 3)});
         return text;
+    };
+    // A thin dark rim keeps the caption readable on the light looks.
+    auto rim = [fill = look.fill](rt::DisplayObjectPtr caption) {
+        caption->setFilters(
+            {std::make_shared<rt::GlowFilter>(Palette::outlineFor(fill), 0.9, 2.5, 2.5, 3)});
+        return caption;
+    };
+    if (const auto* texts = Captions::find(look.caption)) {
+        // Translations stay inside the pill, with a margin at each end.
+        auto clip = TranTextArt::clip(*texts, rt::TextFormat::kCaptionFont, look.fontSize,
+                                      look.width - 16, make);
+        return rt::ChildFactory(rt::ChildFactory::Fn([clip, rim] { return rim(clip.create()); }));
+    }
+    return rt::ChildFactory(rt::ChildFactory::Fn([look, make, rim] {
+        return rim(make(look.caption, rt::TextFormat::kCaptionFont, look.fontSize));
     }));
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "framework/localization/CountryInfo.h"
+#include "framework/localization/display/Dispatcher.h"
 #include "runtime/ui/ContextMenu.h"
 
 namespace framework {
@@ -13,7 +14,16 @@ Menu::Menu(rt::DisplayObject* target) : target_(target) {
     } catch (const std::exception&) {
         failed_ = true;
         target_ = nullptr;
+        return;
     }
+    itemCaption_ = caption();
+    Dispatcher::dispatcher().addEventListener(Dispatcher::LANGUAGE_CHANGED, this,
+                                              &Menu::onLanguageChanged);
+    listening_ = true;
+}
+
+void Menu::onLanguageChanged(rt::Event&) {
+    itemCaption_ = caption();
 }
 
 Menu::~Menu() {
@@ -25,6 +35,11 @@ std::string Menu::caption() {
 }
 
 void Menu::destroy() {
+    if (listening_) {
+        Dispatcher::dispatcher().removeEventListener(Dispatcher::LANGUAGE_CHANGED, this,
+                                                     &Menu::onLanguageChanged);
+        listening_ = false;
+    }
     menu_.reset();
     target_ = nullptr;
 }
