@@ -4,6 +4,7 @@
 #include "art/bombs/BombArt.h"
 #include "art/bombs/BreakArt.h"
 #include "art/bombs/FlameArt.h"
+#include "art/flags/CountriesBoxArt.h"
 #include "art/host/HostArt.h"
 #include "art/items/ItemIconArt.h"
 #include "art/items/WeaponCounterArt.h"
@@ -23,6 +24,7 @@
 #include "art/screens/ResultArt.h"
 #include "art/screens/SettingsArt.h"
 #include "art/screens/UnlockArt.h"
+#include "art/screens/VeltoLogoArt.h"
 #include "art/symbols/AimMarker.h"
 #include "art/weapons/RangedWeaponArt.h"
 #include "art/weapons/ToyWeaponArt.h"
@@ -65,6 +67,8 @@ void registerSymbols() {
     AvatarArt::registerSymbols();
     // The mobile host's root and house ads (its ad places the robots).
     HostArt::registerSymbols();
+    CountriesBoxArt::registerSymbols();
+    VeltoLogoArt::registerSymbols();
 }
 
 }  // namespace art

@@ -1,7 +1,10 @@
 #include "tonvex/Main.h"
 
+#include "framework/localization/display/CountriesBox.h"
 #include "quillet/utils/debug/DebugToolSetting.h"
+#include "quillet/utils/debug/TC.h"
 #include "quillet/utils/debug/Trace.h"
+#include "runtime/display/Library.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "tonvex/Root.h"
@@ -26,14 +29,23 @@ void Main::start() {
     quillet::DebugToolSetting::instance()->init(__GameMc, Root::__debug__);
     if (Root::__debug__) {
         showVersion(Root::VERSION_NUM);
-        // The country chooser and the on-screen console belong to the debug tools, which this
-        // build does not carry.
-        quillet::Trace("debug build: country chooser and debug console are not built in");
+        addDebugTools();
     }
     data::Cookie::instance().init();
     xml_ = std::make_shared<XmlManager>();
     xml_->addEventListener(UIEventConst::XMLLOADING_COMPLETE, this, &Main::onXmlComplete);
     xml_->setGameData();
+}
+
+void Main::addDebugTools() {
+    auto s = stage.lock();
+    if (!s) return;
+    // Outside the clipped main sprite, on top of everything.
+    auto chooser = rt::Library::create(framework::CountriesBox::SYMBOL);
+    chooser->setX(s->stageWidth() - chooser->width());
+    chooser->setY(0);
+    s->addChild(chooser);
+    quillet::TC::InitTC(mainMc_.get());
 }
 
 void Main::onXmlComplete(rt::Event&) {

@@ -27,6 +27,10 @@ public:
 
     const std::shared_ptr<UIManager>& uiManager() const { return uiManager_; }
 
+    // The tools of a debug build: the country chooser at the stage's right edge, above
+    // everything, and the on-screen log console.
+    void addDebugTools();
+
 protected:
     void start() override;
 

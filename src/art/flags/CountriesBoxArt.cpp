@@ -1,0 +1,176 @@
+#include "art/flags/CountriesBoxArt.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "art/flags/FlagArt.h"
+#include "art/screens/ScreenArt.h"
+#include "art/style/Palette.h"
+#include "art/text/TranTextArt.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/Library.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/text/TextField.h"
+
+namespace art {
+
+namespace {
+
+constexpr Palette::Rgb kPanel = 0x1d2b3a;
+constexpr Palette::Rgb kCell = 0x2e3f52;
+constexpr Palette::Rgb kCellOver = 0x3a86ff;
+
+// Each country's name in its own language.
+const std::map<std::string, std::string>& names() {
+    static const std::map<std::string, std::string> all = {{"arg", "Argentina"},
+                                                           {"mx", "México"},
+                                                           {"ar", "العالم العربي"},
+                                                           {"br", "Brasil"},
+                                                           {"cn", "中国"},
+                                                           {"de", "Deutschland"},
+                                                           {"es", "España"},
+                                                           {"fr", "France"},
+                                                           {"id", "Indonesia"},
+                                                           {"in", "India"},
+                                                           {"it", "Italia"},
+                                                           {"jp", "日本"},
+                                                           {"nl", "Nederland"},
+                                                           {"pl", "Polska"},
+                                                           {"pt", "Portugal"},
+                                                           {"ru", "Россия"},
+                                                           {"se", "Sverige"},
+                                                           {"en_uk", "United Kingdom"},
+                                                           {"en_us", "United States"},
+                                                           {"cl", "Chile"},
+                                                           {"co", "Colombia"},
+                                                           {"ve", "Venezuela"},
+                                                           {"pe", "Perú"},
+                                                           {"ua", "Україна"},
+                                                           {"tr", "Türkiye"}};
+    return all;
+}
+
+std::string faceFor(const std::string& code) {
+    if (code == "jp") return TranTextArt::fontFor(16, "");
+    if (code == "cn") return TranTextArt::fontFor(17, "");
+    return "DejaVu Sans";
+}
+
+rt::ChildFactory label(const std::string& words, const std::string& face, double size,
+                       double width) {
+    return rt::ChildFactory(rt::ChildFactory::Fn([=] {
+        auto field = std::make_shared<rt::TextField>();
+        field->setSelectable(false);
+        field->setMouseEnabled(false);
+        field->setDefaultTextFormat(rt::TextFormat(face, size, Palette::WHITE, true));
+        field->setWidth(width);
+        field->setText(words);
+        field->setHeight(field->textHeight() + 4);
+        return field;
+    }));
+}
+
+// A clip with one frame per country, labelled with its code, drawn by `draw`.
+std::shared_ptr<rt::Timeline> byCountry(
+    const std::function<rt::ChildFactory(const std::string& code)>& child) {
+    const auto& codes = FlagArt::codes();
+    auto t = std::make_shared<rt::Timeline>(static_cast<int>(codes.size()));
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const int f = static_cast<int>(i) + 1;
+        t->label(f, codes[i]);
+        t->place(f, ScreenArt::at("art", child(codes[i]), 1, 0, 0));
+    }
+    return t;
+}
+
+rt::ChildFactory stopped(std::shared_ptr<const rt::Timeline> t) {
+    return rt::ChildFactory(rt::ChildFactory::Fn([t] {
+        auto clip = std::make_shared<rt::MovieClip>(t);
+        clip->stop();
+        return clip;
+    }));
+}
+
+rt::ChildFactory flagClip(double w, double h) {
+    return stopped(byCountry([w, h](const std::string& code) {
+        return ScreenArt::drawing(
+            [code, w, h](rt::Graphics& g) { FlagArt::draw(g, code, 0, 0, w, h); });
+    }));
+}
+
+rt::ChildFactory cell(Palette::Rgb fill) {
+    return ScreenArt::drawing([fill](rt::Graphics& g) {
+        g.lineStyle(1, Palette::darker(fill, 0.4));
+        g.beginFill(fill);
+        g.drawRect(0, 0, CountriesBoxArt::CELL_W, CountriesBoxArt::CELL_H);
+        g.endFill();
+        g.lineStyle();
+    });
+}
+
+rt::ChildFactory item(const std::string& code) {
+    auto t = std::make_shared<rt::Timeline>(2);
+    t->place(1, ScreenArt::at("bg", cell(kCell), 1, 0, 0));
+    t->place(2, ScreenArt::at("bgOver", cell(kCellOver), 1, 0, 0));
+    t->placeSpan(1, 2, ScreenArt::at("flag", flagClip(27, 18), 2, 5, 3.5));
+    std::string shown = code;
+    std::transform(shown.begin(), shown.end(), shown.begin(), [](unsigned char c) {
+        return c == '_' ? '-' : static_cast<char>(std::toupper(c));
+    });
+    t->placeSpan(1, 2, ScreenArt::at("code", label(shown, "DejaVu Sans", 10, 40), 3, 35, 5));
+    return stopped(t);
+}
+
+}  // namespace
+
+void CountriesBoxArt::registerSymbols() {
+    auto list = std::make_shared<rt::Timeline>(1);
+    int depth = 1;
+    list->place(1, ScreenArt::at("_blank", stopped(std::make_shared<rt::Timeline>([] {
+                                     rt::Timeline b(1);
+                                     b.place(1, ScreenArt::at("bg", cell(0x24313f), 1, 0, 0));
+                                     return b;
+                                 }())),
+                                 depth++, 0, 0));
+    for (const auto& code : FlagArt::codes()) {
+        list->place(1, ScreenArt::at("l_" + code, item(code), depth++, 0, 0));
+    }
+
+    auto box = std::make_shared<rt::Timeline>(1);
+    box->place(
+        1, ScreenArt::at("selectbox", stopped(std::make_shared<rt::Timeline>([] {
+                             rt::Timeline b(1);
+                             b.place(1, ScreenArt::at("bg", ScreenArt::drawing([](rt::Graphics& g) {
+                                                          g.lineStyle(1.5, 0x0d151e);
+                                                          g.beginFill(kPanel, 0.92);
+                                                          g.drawRoundRect(0, 0, WIDTH, HEIGHT, 10);
+                                                          g.endFill();
+                                                          g.lineStyle();
+                                                      }),
+                                                      1, 0, 0));
+                             return b;
+                         }())),
+                         1, 0, 0));
+    box->place(1, ScreenArt::at("flag", flagClip(30, 20), 2, 6, 5));
+    box->place(1, ScreenArt::at("countryName", stopped(byCountry([](const std::string& code) {
+                                    return label(names().at(code), faceFor(code), 12, 106);
+                                })),
+                                3, 42, 6));
+    box->place(1, ScreenArt::at("popList", rt::ChildFactory(rt::ChildFactory::Fn([list] {
+                                    auto clip = std::make_shared<rt::MovieClip>(list);
+                                    clip->stop();
+                                    return clip;
+                                })),
+                                4, 0, 0));
+    rt::Library::registerSymbol("ArtCountriesBoxMc", [box] {
+        auto clip = std::make_shared<rt::MovieClip>(box);
+        clip->stop();
+        return clip;
+    });
+}
+
+}  // namespace art

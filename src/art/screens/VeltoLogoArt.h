@@ -1,0 +1,12 @@
+#pragma once
+
+namespace art {
+
+// "ArtVeltoLogoMc", the publisher's logo for the portal-logo component: the logo art as its
+// first child, the layout box "displayArea_mc" and the measured size "wh". Made invisible.
+class VeltoLogoArt {
+public:
+    static void registerSymbols();
+};
+
+}  // namespace art
