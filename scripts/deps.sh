@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
-    libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-liberation2 fonts-comfortaa
+    libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-liberation2 fonts-comfortaa fonts-noto-cjk
     libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -106,7 +106,8 @@ rt::ChildFactory cell(Palette::Rgb fill) {
     return ScreenArt::drawing([fill](rt::Graphics& g) {
         g.lineStyle(1, Palette::darker(fill, 0.4));
         g.beginFill(fill);
-        g.drawRect(0, 0, CountriesBoxArt::CELL_W, CountriesBoxArt::CELL_H);
+        // The outline stays inside the cell, so the cell measures exactly its size.
+        g.drawRect(0.5, 0.5, CountriesBoxArt::CELL_W - 1, CountriesBoxArt::CELL_H - 1);
         g.endFill();
         g.lineStyle();
     });
