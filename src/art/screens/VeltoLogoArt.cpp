@@ -56,7 +56,6 @@ void VeltoLogoArt::registerSymbols() {
     rt::Library::registerSymbol("ArtVeltoLogoMc", [t] {
         auto clip = std::make_shared<rt::MovieClip>(t);
         clip->stop();
-        clip->setVisible(false);
         return clip;
     });
 }

@@ -40,6 +40,8 @@ void Logo::initEvent(rt::Event*) {
     if (!getChildByName("displayArea_mc")) {
         removeChildren();
         madeClip_ = rt::Library::createAs<rt::MovieClip>("ArtVeltoLogoMc");
+        // The publisher's logo art starts hidden.
+        madeClip_->setVisible(false);
         addChild(madeClip_);
     } else {
         selfIsClip_ = true;

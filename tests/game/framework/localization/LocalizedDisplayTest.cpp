@@ -56,14 +56,15 @@ protected:
     static std::shared_ptr<framework::TranText> caption(const std::string& english) {
         const auto* texts = art::Captions::find(english);
         EXPECT_NE(texts, nullptr) << english;
-        return std::dynamic_pointer_cast<framework::TranText>(art::TranTextArt::clip(
-            *texts, "DejaVu Sans", 14, 0,
-            [](const std::string& s, const std::string& font, double size) {
-                auto f = std::make_shared<rt::TextField>();
-                f->setDefaultTextFormat(rt::TextFormat(font, size));
-                f->setText(s);
-                return f;
-            }).create());
+        return std::dynamic_pointer_cast<framework::TranText>(
+            art::TranTextArt::clip(*texts, "DejaVu Sans", 14, 0,
+                                   [](const std::string& s, const std::string& font, double size) {
+                                       auto f = std::make_shared<rt::TextField>();
+                                       f->setDefaultTextFormat(rt::TextFormat(font, size));
+                                       f->setText(s);
+                                       return f;
+                                   })
+                .create());
     }
     static void click(rt::DisplayObject& target, const char* type = rt::MouseEvent::CLICK) {
         target.dispatchEvent(std::make_shared<rt::MouseEvent>(type));
@@ -82,8 +83,8 @@ TEST_F(LocalizedDisplay, TextClipsFollowEveryLanguageChangeAtOnce) {
     const struct {
         const char* code;
         int language;
-    } cases[] = {{"en_uk", 2}, {"nl", 3},  {"fr", 4},  {"de", 5},  {"es", 6},  {"br", 7},
-                 {"pt", 8},    {"it", 9},  {"se", 10}, {"pl", 11}, {"ru", 12}, {"tr", 13},
+    } cases[] = {{"en_uk", 2}, {"nl", 3},  {"fr", 4},  {"de", 5},   {"es", 6},  {"br", 7},
+                 {"pt", 8},    {"it", 9},  {"se", 10}, {"pl", 11},  {"ru", 12}, {"tr", 13},
                  {"id", 14},   {"jp", 16}, {"cn", 17}, {"arg", 18}, {"mx", 19}, {"en_us", 1}};
     for (const auto& c : cases) {
         CountryInfo::Instance().country(c.code);
@@ -216,12 +217,20 @@ TEST_F(LocalizedDisplay, PortalTypeDecidesWhatShows) {
         EXPECT_EQ(framework::Dorrin().visible(), dorrin) << portal;
 
         rt::Timeline both(1);
-        both.place(1, {"logo", rt::ChildFactory(rt::ChildFactory::Fn(
-                                   [] { return std::make_shared<rt::Sprite>(); })),
-                       1, {}, {}});
-        both.place(1, {"logodorrin", rt::ChildFactory(rt::ChildFactory::Fn(
-                                         [] { return std::make_shared<rt::Sprite>(); })),
-                       2, {}, {}});
+        both.place(
+            1,
+            {"logo",
+             rt::ChildFactory(rt::ChildFactory::Fn([] { return std::make_shared<rt::Sprite>(); })),
+             1,
+             {},
+             {}});
+        both.place(
+            1,
+            {"logodorrin",
+             rt::ChildFactory(rt::ChildFactory::Fn([] { return std::make_shared<rt::Sprite>(); })),
+             2,
+             {},
+             {}});
         framework::DorrinLoading loading(std::make_shared<rt::Timeline>(both));
         EXPECT_TRUE(loading.visible());
         EXPECT_EQ(loading.getChildByName("logo")->visible(), !dorrin) << portal;
@@ -268,8 +277,8 @@ TEST_F(LocalizedDisplay, LogoSetUpFitsThePublishersArtInItsBox) {
     EXPECT_DOUBLE_EQ(logo->hitArea()->width(), 75);
     runtime().clearLog();
     click(*logo);
-    EXPECT_TRUE(runtime().logContains(
-        framework::Linker::GetMoreGameLink(std::string("logo_preloader"))));
+    EXPECT_TRUE(
+        runtime().logContains(framework::Linker::GetMoreGameLink(std::string("logo_preloader"))));
     stage().removeChild(logo.get());
     EXPECT_FALSE(hub().hasEventListener(Dispatcher::LANGUAGE_CHANGED));
 }
