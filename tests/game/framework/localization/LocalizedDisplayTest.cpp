@@ -19,6 +19,7 @@
 #include "framework/localization/display/ExtButton.h"
 #include "framework/localization/display/Logo.h"
 #include "framework/localization/display/TranText.h"
+#include "runtime/display/Library.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -308,6 +309,20 @@ TEST_F(LocalizedDisplay, EveryCaptionRendersInEveryLanguage) {
                 field.setText(s);
                 EXPECT_EQ(field.missingGlyphs(), 0) << key << " " << language << " " << latin;
             }
+        }
+    }
+}
+
+// The main menu and the settings screen in five languages, for the eye.
+TEST_F(LocalizedDisplay, ScreensInFiveLanguagesPictures) {
+    for (const char* code : {"en_us", "de", "ru", "jp", "cn"}) {
+        CountryInfo::Instance().country(code);
+        for (const char* screen : {"UI_MainMenu", "UI_SETTING"}) {
+            auto art = rt::Library::create(screen);
+            stage().addChild(art);
+            EXPECT_TRUE(runtime().renderPng(
+                outputPath(std::string("localized_") + screen + "_" + code + ".png").string()));
+            stage().removeChild(art.get());
         }
     }
 }
