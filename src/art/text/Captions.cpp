@@ -119,7 +119,7 @@ const Row kRows[] = {
     {"Arcade", nullptr, "Arcade", "Arcade", "Arcade", "Arcade", "Arcade", "Arcada", "Arcade",
      "Arkad", "Arcade", "Аркада", "Arcade", "Arkade", "アーケード", "街机", nullptr, nullptr},
     {"Kill", nullptr, "Uitschakelen", "Élimination", "K.-o.-Jagd", "Eliminación", "Eliminação",
-     "Eliminação", "Eliminazione", "Utslagning", "Eliminacja", "На выбывание", "Eleme",
+     "Eliminação", "Eliminazione", "Utslagning", "Eliminacja", "Нокаут", "Eleme",
      "Kalahkan", "ノックアウト", "淘汰赛", nullptr, nullptr},
     {"Collect", nullptr, "Verzamelen", "Collecte", "Sammeln", "Recolectar", "Coleta", "Recolha",
      "Raccolta", "Samla", "Zbieranie", "Сбор", "Toplama", "Kumpulkan", "コイン集め", "收集",
