@@ -89,9 +89,16 @@ TEST_F(StyleSheetGallery, PillButtonShowsFourLooksAroundOneCaption) {
     auto button = art::PillButton::make({"Start", 160, 40, Palette::BUTTON, 18});
     ASSERT_EQ(button->totalFrames(), 4);
     EXPECT_FALSE(button->isPlaying());
-    auto label = std::dynamic_pointer_cast<rt::TextField>(button->getChildByName("label"));
+    // A translated caption is a text clip with one frame per language, first US English.
+    auto label = std::dynamic_pointer_cast<rt::MovieClip>(button->getChildByName("label"));
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->text(), "Start");
+    EXPECT_EQ(label->totalFrames(), 19);
+    auto holder =
+        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(label->getChildByName("text"));
+    ASSERT_TRUE(holder && holder->numChildren() == 1);
+    auto field = std::dynamic_pointer_cast<rt::TextField>(holder->getChildAt(0));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), "Start");
 
     rt::BitmapData strip(4 * 180, 60, true, 0);
     std::set<std::uint32_t> centres, edges;
