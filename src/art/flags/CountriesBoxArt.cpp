@@ -87,7 +87,7 @@ std::shared_ptr<rt::Timeline> byCountry(
     return t;
 }
 
-rt::ChildFactory stopped(std::shared_ptr<const rt::Timeline> t) {
+rt::ChildFactory stopped(const std::shared_ptr<const rt::Timeline>& t) {
     return rt::ChildFactory(rt::ChildFactory::Fn([t] {
         auto clip = std::make_shared<rt::MovieClip>(t);
         clip->stop();
