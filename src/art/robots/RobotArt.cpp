@@ -471,7 +471,8 @@ const std::vector<std::string>& RobotArt::facings() {
 }
 
 const std::vector<std::string>& RobotArt::rides() {
-    static const std::vector<std::string> r{"", "_Plane", "_Car", "_Dragon", "_Frog"};
+    static const std::vector<std::string> r{"",        "_Plane", "_Car",
+                                            "_Dragon", "_Frog",  "_Hoovercraft"};
     return r;
 }
 

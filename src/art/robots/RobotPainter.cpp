@@ -907,6 +907,89 @@ void frog(rt::Graphics& g, Facing f, int pose, bool front) {
     g.curveTo(15, 28, 22, 24);
 }
 
+constexpr Rgb HOVER = 0x48cae4;
+constexpr Rgb SKIRT = 0x343a40;
+
+// The fan in its round cage, seen from behind or from the side (`side`: a thin disc).
+void hoverFan(rt::Graphics& g, double cx, double cy, double r, bool side, int pose) {
+    solid(g, 0x495057);
+    if (side)
+        g.drawRoundRect(cx - 2, cy - r, 4, r * 2, 3);
+    else
+        g.drawCircle(cx, cy, r);
+    g.endFill();
+    flat(g, 0xadb5bd, 0.9);
+    if (side) {
+        g.drawRect(cx - 0.6, cy - r + 1, 1.2, r * 2 - 2);
+    } else {
+        // two blades, a quarter turn apart from pose to pose
+        const double a = pose ? 0.8 : 0;
+        for (int i = 0; i < 2; ++i) {
+            const double t = a + i * M_PI / 2;
+            const double dx = std::cos(t) * (r - 1.2), dy = std::sin(t) * (r - 1.2);
+            polygon(g, {{cx - dx - dy * 0.2, cy - dy + dx * 0.2},
+                        {cx + dx - dy * 0.2, cy + dy + dx * 0.2},
+                        {cx + dx + dy * 0.2, cy + dy - dx * 0.2},
+                        {cx - dx + dy * 0.2, cy - dy - dx * 0.2}});
+        }
+    }
+    g.endFill();
+    g.lineStyle(1, ink(0x495057));
+    g.beginFill(0, 0);
+    if (!side) g.drawCircle(cx, cy, r);
+    g.endFill();
+    g.lineStyle();
+}
+
+void hovercraft(rt::Graphics& g, Facing f, int pose, bool front) {
+    // it floats: a slow bob instead of wheels turning
+    const double b = pose ? -0.6 : 0;
+    if (f == Facing::Side) {
+        if (!front) {
+            hoverFan(g, 0.5, 15 + b, 6.5, true, pose);  // the fan behind the seat
+            return;
+        }
+        solid(g, SKIRT);  // the air skirt, puffed out along the bottom
+        g.drawRoundRect(-3.5, 22.5 + b, 37, 6.5, 6.5);
+        g.endFill();
+        solid(g, HOVER);  // hull: low at the back, a rounded bow
+        g.moveTo(-2.5, 18 + b);
+        g.lineTo(24, 17.5 + b);
+        g.curveTo(32.5, 18 + b, 33, 23.5 + b);
+        g.lineTo(-3, 24 + b);
+        g.lineTo(-2.5, 18 + b);
+        g.endFill();
+        flat(g, Palette::lighter(HOVER, 0.55), 0.9);
+        g.drawRoundRect(0, 18.6 + b, 22, 1.5, 1.5);
+        g.endFill();
+        flat(g, 0xffffff);
+        g.drawRect(-2.5, 21.3 + b, 34.5, 1.2);
+        g.endFill();
+        lamp(g, 31.5, 20.5 + b, 1.2, LAMP);
+        return;
+    }
+    const bool down = f == Facing::Down;
+    if (!front) {
+        if (down) hoverFan(g, 15, 11 + b, 7, false, pose);  // behind the rider
+        return;
+    }
+    solid(g, SKIRT);
+    g.drawRoundRect(-2.5, 22 + b, 35, 7, 7);
+    g.endFill();
+    solid(g, HOVER);
+    g.drawRoundRect(-1, 16.5 + b, 32, 8, 6);
+    g.endFill();
+    flat(g, Palette::lighter(HOVER, 0.55), 0.9);
+    g.drawRoundRect(1.5, 17.3 + b, 27, 1.6, 1.6);
+    g.endFill();
+    if (down) {
+        lamp(g, 5, 20.5 + b, 1.8, LAMP);
+        lamp(g, 25, 20.5 + b, 1.8, LAMP);
+    } else {
+        hoverFan(g, 15, 13 + b, 7, false, pose);  // seen from behind, in front of the rider
+    }
+}
+
 }  // namespace
 
 void RobotPainter::paintRide(rt::Graphics& g, const std::string& ride, Facing facing, int pose,
@@ -919,6 +1002,8 @@ void RobotPainter::paintRide(rt::Graphics& g, const std::string& ride, Facing fa
         dragon(g, facing, pose, front);
     else if (ride == "_Frog")
         frog(g, facing, pose, front);
+    else if (ride == "_Hoovercraft")
+        hovercraft(g, facing, pose, front);
 }
 
 void RobotPainter::paintCrashBurst(rt::Graphics& g) {
@@ -945,11 +1030,12 @@ void RobotPainter::paintDebris(rt::Graphics& g, const std::string& ride, int pie
         wheel(g, 0, 0, 3.5, true);
         return;
     }
-    const Rgb c = ride == "_Plane"  ? MOTO
-                  : ride == "_Car"  ? KART
-                  : ride == "_Frog" ? FROG
-                  : piece % 2       ? WING
-                                    : DRAGON;
+    const Rgb c = ride == "_Plane"         ? MOTO
+                  : ride == "_Car"         ? KART
+                  : ride == "_Frog"        ? FROG
+                  : ride == "_Hoovercraft" ? HOVER
+                  : piece % 2              ? WING
+                                           : DRAGON;
     solid(g, c);
     if (piece % 2)
         polygon(g, {{-3, -1.5}, {2.5, -2.5}, {3, 1.5}, {-1.5, 2.5}});
@@ -964,7 +1050,7 @@ double RobotPainter::riderLift(const std::string& ride) {
     if (ride == "_Frog") return 7;
     if (ride == "_Dragon") return 5;
     if (ride == "_Plane") return 4;
-    if (ride == "_Car") return 3;
+    if (ride == "_Car" || ride == "_Hoovercraft") return 3;
     return 0;
 }
 

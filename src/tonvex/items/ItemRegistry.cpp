@@ -8,6 +8,10 @@
 #include "tonvex/items/tools/PowProp.h"
 #include "tonvex/items/tools/ShieldProp.h"
 #include "tonvex/items/tools/SpeedProp.h"
+#include "tonvex/items/vehicle/CarInSpeedMode.h"
+#include "tonvex/items/vehicle/HooverCraftInSpeedMode.h"
+#include "tonvex/items/vehicle/HorseInSpeedMode.h"
+#include "tonvex/items/vehicle/MotoCycleInSpeedMode.h"
 #include "tonvex/items/weapons/BowlingBallProp.h"
 #include "tonvex/items/weapons/FlamerProp.h"
 #include "tonvex/items/weapons/GrenadeProp.h"
@@ -44,6 +48,10 @@ void ItemRegistry::registerAll() {
     add<FlamerProp>();
     add<BowlingBallProp>();
     add<WaterGunProp>();
+    add<HooverCraftInSpeedMode>();
+    add<MotoCycleInSpeedMode>();
+    add<HorseInSpeedMode>();
+    add<CarInSpeedMode>();
 }
 
 }  // namespace tonvex

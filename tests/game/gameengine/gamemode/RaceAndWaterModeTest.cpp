@@ -8,6 +8,9 @@
 #include "tonvex/gameengine/PersonPlayer.h"
 #include "tonvex/gameengine/gamemode/SpeedMode.h"
 #include "tonvex/gameengine/gamemode/WaterMode.h"
+#include "tonvex/gameengine/robot/AbstractRobot.h"
+#include "tonvex/gameengine/robot/RobotModel.h"
+#include "tonvex/items/AbstractItem.h"
 
 using gameruntest::codes;
 using gameruntest::GameRun;
@@ -153,4 +156,31 @@ TEST_F(RaceAndWater, WaterCountsKnockOuts) {
     game->aiPlayers[1]->killNum(10);
     decide();
     EXPECT_EQ(codes, std::vector<int>{3});
+}
+
+// A race ride sets the ride art and the race velocity: on hard a computer robot's car runs at
+// 2.332, a human robot's at 2.2; the frog and the car score like a pick-up, the others not.
+TEST_F(RaceAndWater, RaceRidesSetTheirVelocity) {
+    GameModel::difficulty("hard");
+    play("speed");
+    struct Case {
+        const char* kind;
+        const char* vehicle;
+        double human, computer;
+    };
+    const Case cases[] = {{"CarInSpeedMode", "_Car", 2.2, 2.332},
+                          {"HorseInSpeedMode", "_Frog", 1.4, 1.484},
+                          {"MotoCycleInSpeedMode", "_Plane", 2.3, 2.438},
+                          {"HooverCraftInSpeedMode", "_Hoovercraft", 1.6, 1.696}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto human = game->personalPlayers[0]->robot();
+        auto computer = game->aiPlayers[0]->robot();
+        human->baseCarProp(AbstractItem::create(c.kind, game, 5, 5));
+        computer->baseCarProp(AbstractItem::create(c.kind, game, 6, 5));
+        EXPECT_EQ(human->model->vehicle, c.vehicle);
+        EXPECT_NEAR(human->model->velocity, c.human, 1e-9);
+        EXPECT_NEAR(human->model->robotVelocity, c.human, 1e-9);
+        EXPECT_NEAR(computer->model->velocity, c.computer, 1e-9);
+    }
 }
