@@ -1,6 +1,7 @@
 #include "tonvex/ui/SoundManger.h"
 
 #include <exception>
+#include <utility>
 
 #include "runtime/display/Timeline.h"
 #include "runtime/media/Sound.h"
@@ -8,6 +9,7 @@
 #include "runtime/media/SoundLibrary.h"
 #include "runtime/system/Log.h"
 #include "runtime/utils/Random.h"
+#include "runtime/utils/Timeout.h"
 
 namespace tonvex {
 
@@ -28,6 +30,7 @@ SoundManger::SoundManger() {
 }
 
 SoundManger::~SoundManger() {
+    if (musicPoll_ != 0) rt::clearTimeout(musicPoll_);
     // Playing channels outlive the manager only as sound; their end events must not reach it.
     forgetJingle(complete_, &SoundManger::onLevelCompleteEnd);
     forgetJingle(failed_, &SoundManger::onLevelFailedEnd);
@@ -72,8 +75,50 @@ void SoundManger::stopChannel(std::shared_ptr<rt::SoundChannel>& channel) {
     channel.reset();
 }
 
+bool SoundManger::stillBeingMade(const std::string& name) {
+    return rt::SoundLibrary::has(name) && !rt::SoundLibrary::isReady(name);
+}
+
+void SoundManger::waitForMusic() {
+    if (musicPoll_ == 0)
+        musicPoll_ =
+            rt::setTimeout(MUSIC_READY_POLL_MS, rt::Delegate<>(this, &SoundManger::onMusicPoll));
+}
+
+void SoundManger::onMusicPoll() {
+    musicPoll_ = 0;
+    // A loop whose making failed has no caller left to throw to: it is logged and stays silent.
+    try {
+        if (uiWaiting_ && !stillBeingMade("uiMusic")) {
+            uiWaiting_ = false;
+            if (musicSwitch_) playUiMusic();
+        }
+    } catch (const std::exception& e) {
+        rt::Log::write(std::string("menu music failed: ") + e.what());
+    }
+    try {
+        if (!gameWaiting_.empty() && !stillBeingMade(gameWaiting_)) {
+            const std::string name = std::exchange(gameWaiting_, {});
+            gameSound_ = rt::Sound::create(name);
+            if (musicSwitch_ && !gamePaused_) playGameTrack();
+        }
+    } catch (const std::exception& e) {
+        rt::Log::write(std::string("game music failed: ") + e.what());
+    }
+    if (musicWaiting()) waitForMusic();
+}
+
 void SoundManger::creatUiMusic() {
-    if (!musicSwitch_ || uiSound_) return;
+    if (!musicSwitch_ || uiSound_ || uiWaiting_) return;
+    if (stillBeingMade("uiMusic")) {
+        uiWaiting_ = true;
+        waitForMusic();
+        return;
+    }
+    playUiMusic();
+}
+
+void SoundManger::playUiMusic() {
     uiSound_ = rt::Sound::create("uiMusic");
     uiChannel_ = uiSound_->play(0, UI_MUSIC_LOOPS);
     // Music that found no channel does not exist: the next call tries again instead of
@@ -82,6 +127,7 @@ void SoundManger::creatUiMusic() {
 }
 
 void SoundManger::nullUiMusic() {
+    uiWaiting_ = false;
     if (!uiChannel_) return;
     stopChannel(uiChannel_);
     uiSound_.reset();
@@ -99,11 +145,16 @@ void SoundManger::closeUiMusic() {
 
 void SoundManger::creatGameMusic() {
     levelMusicNum(levelMusicNum_ + 1);
-    if (!musicSwitch_) return;
+    if (!musicSwitch_ || !gameWaiting_.empty()) return;
     if (!gameSound_) {
         const std::string& name = musicOrder_.at(static_cast<std::size_t>(levelMusicNum_));
-        gameSound_ = rt::Sound::create(name);
         rt::Log::write("music " + name);
+        if (stillBeingMade(name)) {
+            gameWaiting_ = name;
+            waitForMusic();
+            return;
+        }
+        gameSound_ = rt::Sound::create(name);
     }
     playGameTrack();
 }
@@ -116,19 +167,23 @@ void SoundManger::playGameTrack() {
 
 void SoundManger::nullGameMusic() {
     gameSound_.reset();
+    gameWaiting_.clear();
     gamePaused_ = false;
     stopChannel(gameChannel_);
 }
 
 void SoundManger::pauseGameMusic() {
-    if (gamePaused_ || !gameChannel_ || !musicSwitch_) return;
+    if (gamePaused_ || (!gameChannel_ && gameWaiting_.empty()) || !musicSwitch_) return;
     gamePaused_ = true;
     stopChannel(gameChannel_);
 }
 
 void SoundManger::restartGameMusic() {
     if (!musicSwitch_) return;
-    if (gamePaused_ && gameSound_) {
+    if (gamePaused_ && !gameWaiting_.empty()) {
+        // The track starts as soon as it is made.
+        gamePaused_ = false;
+    } else if (gamePaused_ && gameSound_) {
         gamePaused_ = false;
         playGameTrack();
     } else {

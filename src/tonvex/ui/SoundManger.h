@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,11 +19,15 @@ namespace tonvex {
 // name. Two switches (effects, music) are kept in memory only; every start begins with both on.
 //
 // Every sound is made anew from its asset name at each use. Effects keep no channel. Music names
-// must exist in the library (a missing one throws to the caller); effect names need not.
+// must exist in the library (a missing one throws to the caller); effect names need not. A music
+// loop still being made in the background is held as wanted and starts once it is made, so the
+// frame loop never waits for it; stopping it before then means it never starts.
 class SoundManger : public rt::Object {
 public:
     static constexpr int UI_MUSIC_LOOPS = 100;
     static constexpr int GAME_MUSIC_LOOPS = 2000;
+    // How often a wanted music loop that is still being made is looked at, between frames.
+    static constexpr double MUSIC_READY_POLL_MS = 20;
 
     // The program-wide instance, made on the first call; it also plays the sounds that the art's
     // timelines name. Tests make their own instances.
@@ -64,9 +69,12 @@ public:
     // The two in-game track names in the order drawn for this run of the program.
     const std::vector<std::string>& musicOrder() const { return musicOrder_; }
 
-    // What is held now (for the screens that show state, and for tests).
-    bool hasUiMusic() const { return static_cast<bool>(uiChannel_); }
-    bool hasGameMusic() const { return static_cast<bool>(gameSound_); }
+    // What is held now (for the screens that show state, and for tests); music waiting for its
+    // loop to be made counts as held.
+    bool hasUiMusic() const { return uiChannel_ || uiWaiting_; }
+    bool hasGameMusic() const { return gameSound_ || !gameWaiting_.empty(); }
+    // Whether some wanted music waits for its loop to be made.
+    bool musicWaiting() const { return uiWaiting_ || !gameWaiting_.empty(); }
     bool gameMusicPaused() const { return gamePaused_; }
     bool hasLevelCompleteJingle() const { return static_cast<bool>(complete_.sound); }
     bool hasLevelFailedJingle() const { return static_cast<bool>(failed_.sound); }
@@ -85,7 +93,11 @@ private:
     void jingleEnded(Jingle& jingle, void (SoundManger::*onEnd)(rt::Event&));
     void onLevelCompleteEnd(rt::Event&);
     void onLevelFailedEnd(rt::Event&);
+    void playUiMusic();
     void playGameTrack();
+    static bool stillBeingMade(const std::string& name);
+    void waitForMusic();
+    void onMusicPoll();
     static void stopChannel(std::shared_ptr<rt::SoundChannel>& channel);
 
     bool soundSwitch_ = true;
@@ -99,6 +111,10 @@ private:
     std::shared_ptr<rt::Sound> gameSound_;
     std::shared_ptr<rt::SoundChannel> gameChannel_;
     bool gamePaused_ = false;
+    // Wanted music whose loop is still being made: the menu music, and the game track's name.
+    bool uiWaiting_ = false;
+    std::string gameWaiting_;
+    std::uint64_t musicPoll_ = 0;
     Jingle complete_;
     Jingle failed_;
 };

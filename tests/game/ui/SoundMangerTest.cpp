@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,9 +79,98 @@ protected:
         sm->nullGameMusic();
     }
 
+    // Registers `names` as one music loop still being made; setting the promise makes it.
+    std::promise<std::shared_ptr<const rt::PcmBuffer>> makeLater(
+        std::initializer_list<const char*> names) {
+        std::promise<std::shared_ptr<const rt::PcmBuffer>> making;
+        auto pending = making.get_future().share();
+        for (const char* name : names) rt::SoundLibrary::registerPending(name, pending);
+        return making;
+    }
+    static std::shared_ptr<const rt::PcmBuffer> loop(const char* name) {
+        auto pcm = std::make_shared<rt::PcmBuffer>();
+        pcm->name = name;
+        pcm->samples.assign(441, 1000);
+        pcm->channels = 1;
+        pcm->rate = 44100;
+        return pcm;
+    }
+    // Lets the manager's look at the loops being made run.
+    static void poll() {
+        auto& loop = rt::MainLoop::instance();
+        loop.runDue(loop.now() + SoundManger::MUSIC_READY_POLL_MS + 1);
+    }
+
     std::shared_ptr<headless::RecordingAudioDevice> device;
     std::shared_ptr<SoundManger> sm;
 };
+
+// The menu music asked for while its loop is still being made must not hold up the caller: it
+// starts once the loop is made, once, and a stop before then means it never starts.
+TEST_F(SoundMangerTest, MenuMusicStillBeingMadeStartsWhenMadeUnlessStoppedFirst) {
+    auto making = makeLater({"uiMusic"});
+    sm->creatUiMusic();
+    sm->creatUiMusic();
+    EXPECT_TRUE(sm->hasUiMusic());
+    poll();
+    EXPECT_TRUE(played().empty());
+    making.set_value(loop("uiMusic"));
+    poll();
+    EXPECT_EQ(timesPlayed("uiMusic"), 1);
+    EXPECT_TRUE(isSounding("uiMusic"));
+    EXPECT_FALSE(sm->musicWaiting());
+
+    sm->closeUiMusic();
+    auto again = makeLater({"uiMusic"});
+    sm->startUiMusic();
+    sm->closeUiMusic();
+    again.set_value(loop("uiMusic"));
+    poll();
+    EXPECT_EQ(timesPlayed("uiMusic"), 1);
+    EXPECT_FALSE(sm->hasUiMusic());
+    EXPECT_FALSE(sm->musicWaiting());
+}
+
+// A level's track still being made starts when it is made; a pause while it waits keeps it
+// silent until the resume, and the level's end drops it.
+TEST_F(SoundMangerTest, GameTrackStillBeingMadeFollowsPauseAndTheLevelsEnd) {
+    auto making = makeLater({"gameMusic_1", "gameMusic_2"});
+    sm->creatGameMusic();
+    EXPECT_TRUE(sm->hasGameMusic());
+    sm->pauseGameMusic();
+    making.set_value(loop("gameMusic_1"));
+    poll();
+    EXPECT_TRUE(played().empty());
+    sm->restartGameMusic();
+    EXPECT_EQ(played(), std::vector<std::string>{"gameMusic_1"});
+
+    sm->nullGameMusic();
+    auto again = makeLater({"gameMusic_1", "gameMusic_2"});
+    sm->creatGameMusic();
+    sm->nullGameMusic();
+    again.set_value(loop("gameMusic_1"));
+    poll();
+    EXPECT_EQ(played().size(), 1u);
+    EXPECT_FALSE(sm->hasGameMusic());
+
+    // The track made while the level plays on starts without a call.
+    auto third = makeLater({"gameMusic_1", "gameMusic_2"});
+    sm->creatGameMusic();
+    third.set_value(loop("gameMusic_2"));
+    poll();
+    EXPECT_EQ(played().back(), "gameMusic_2");
+    EXPECT_TRUE(isSounding("gameMusic_2"));
+}
+
+// A loop whose making failed leaves the music silent with a log line, and the manager goes on.
+TEST_F(SoundMangerTest, MenuMusicWhoseMakingFailedStaysSilent) {
+    auto making = makeLater({"uiMusic"});
+    sm->creatUiMusic();
+    making.set_exception(std::make_exception_ptr(std::runtime_error("out of memory")));
+    EXPECT_NO_THROW(poll());
+    EXPECT_TRUE(played().empty());
+    EXPECT_FALSE(sm->musicWaiting());
+}
 
 // The jingles and the game-over menu music all follow the music switch; with it off, the
 // game-over screen must not start the menu music behind a jingle that never played.
