@@ -16,7 +16,6 @@
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/sdl/SdlRuntime.h"
 #include "runtime/display/Stage.h"
-#include "runtime/media/SoundLibrary.h"
 #include "runtime/net/SharedObject.h"
 #include "runtime/system/AppIdentity.h"
 #include "runtime/system/ClassRegistry.h"
@@ -104,20 +103,18 @@ void startMovie(rt::Stage& stage) {
     rt::guarded("start-up", [&] { stage.addChild(makeMovieRoot()); });
 }
 
-// Before the program ends: the music loops still being made in the background are waited for,
+// Before the program ends: the sounds still being made in the background are waited for,
 // since the recipes they read go with the static data at exit.
 void finishBeforeExit() {
-    for (const std::string& name : rt::SoundLibrary::names()) {
-        if (!rt::SoundLibrary::isReady(name)) rt::SoundLibrary::find(name);
-    }
+    art::waitForSounds();
 }
 
 int runHeadless(const Options& o) {
+    art::startSounds();
     headless::HeadlessRuntime runtime;
     auto timer = std::make_shared<StartTimer>(runtime.stage());
     startMovie(runtime.stage());
     runtime.stepFrames(*o.headlessFrames);
-    finishBeforeExit();
     bool written = o.screenshot.empty() || runtime.renderPng(o.screenshot);
     for (const auto& line : runtime.logLines()) std::fprintf(stderr, "%s\n", line.c_str());
     if (!written) {
@@ -131,11 +128,12 @@ int runWindow(const Options& o) {
     sdl::SdlRuntime::Options windowOptions;
     windowOptions.windowWidth = o.width;
     windowOptions.windowHeight = o.height;
+    // The sounds are made while the window opens.
+    art::startSounds();
     sdl::SdlRuntime runtime(windowOptions);
     auto timer = std::make_shared<StartTimer>(runtime.stage());
     startMovie(runtime.stage());
     runtime.run();
-    finishBeforeExit();
     return 0;
 }
 
@@ -150,16 +148,19 @@ int main(int argc, char** argv) {
         portal->settings().connect = direvaruzi::LocalPortalServices::ConnectOutcome::Silence;
         direvaruzi::DirevAruziServices::install(portal);
     }
+    int exitCode = 0;
     try {
-        return options.headlessFrames ? runHeadless(options) : runWindow(options);
+        exitCode = options.headlessFrames ? runHeadless(options) : runWindow(options);
     } catch (const sdl::Window::NoDisplay& e) {
         std::fprintf(stderr,
                      "tonvex: %s.\nTo run without a window, try: tonvex --headless-frames N "
                      "[--screenshot out.png]\n",
                      e.what());
-        return 1;
+        exitCode = 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tonvex: %s\n", e.what());
-        return 1;
+        exitCode = 1;
     }
+    finishBeforeExit();
+    return exitCode;
 }
