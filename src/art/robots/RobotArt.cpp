@@ -6,6 +6,7 @@
 #include <map>
 
 #include "art/robots/RobotPainter.h"
+#include "art/style/SymbolKit.h"
 #include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Shape.h"
@@ -40,30 +41,17 @@ rt::Matrix at(const View& v, rt::Matrix m) {
 rt::Matrix moved(double x, double y) {
     return rt::Matrix::translation(x, y);
 }
-// Scales about the point (cx, cy).
-rt::Matrix scaledAbout(double sx, double sy, double cx, double cy) {
-    return {sx, 0, 0, sy, cx * (1 - sx), cy * (1 - sy)};
-}
-
-rt::ChildFactory drawn(std::function<void(rt::Graphics&)> paint) {
-    return rt::ChildFactory([paint = std::move(paint)] {
-        auto shape = std::make_shared<rt::Shape>();
-        paint(shape->graphics());
-        return shape;
-    });
-}
-
 rt::ChildFactory anchor() {
     return rt::ChildFactory([] { return std::make_shared<rt::Sprite>(); });
 }
 
-rt::ChildFactory clipOf(const std::shared_ptr<const rt::Timeline>& timeline) {
-    return rt::ChildFactory([timeline] { return std::make_shared<rt::MovieClip>(timeline); });
-}
-
+// The kit's blocks under the short names this file reads best with.
+constexpr auto drawn = &SymbolKit::drawn;
+constexpr auto clipOf = &SymbolKit::clipOf;
+constexpr auto scaledAbout = &SymbolKit::scaledAbout;
 Placement placed(std::string name, const rt::ChildFactory& f, int depth, rt::Matrix m = {},
                  rt::ColorTransform ct = {}) {
-    return Placement{std::move(name), f, depth, m, ct};
+    return SymbolKit::placed(std::move(name), f, depth, m, ct);
 }
 
 // --- shared parts, one timeline per character and view, shared by every clip that uses it
