@@ -1,7 +1,5 @@
 #include "tonvex/ui/Credits.h"
 
-#include <stdexcept>
-
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
 #include "tonvex/TonvexConst.h"
@@ -20,20 +18,21 @@ void Credits::init() {
 }
 
 void Credits::initView() {
-    back_ = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName("back"));
-    if (!back_) throw std::runtime_error("credits art lacks its back button");
+    back_ = childClip(*_mc, "back");
     simpleButtons.push_back(mySimpleButton::make(back_));
 }
 
 void Credits::initListener() {
-    back_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Credits::onBack);
-    back_->addEventListener(rt::MouseEvent::MOUSE_OVER, this, &Credits::onOver);
+    listen(true);
 }
 
 void Credits::delListener() {
-    if (!back_) return;
-    back_->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Credits::onBack);
-    back_->removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &Credits::onOver);
+    listen(false);
+}
+
+void Credits::listen(bool on) {
+    bind(on, back_, rt::MouseEvent::MOUSE_DOWN, this, &Credits::onBack);
+    bind(on, back_, rt::MouseEvent::MOUSE_OVER, this, &Credits::onOver);
 }
 
 void Credits::onBack(rt::Event&) {

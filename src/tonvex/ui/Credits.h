@@ -27,6 +27,8 @@ protected:
     void delListener() override;
 
 private:
+    // Adds (on) or removes the buttons' listeners.
+    void listen(bool on);
     void onBack(rt::Event& event);
     void onOver(rt::Event& event);
 

@@ -1,7 +1,5 @@
 #include "tonvex/ui/UIPowerUps.h"
 
-#include <stdexcept>
-
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
 #include "tonvex/ui/SoundManger.h"
@@ -19,23 +17,23 @@ void UIPowerUps::init() {
 }
 
 void UIPowerUps::initView() {
-    back_ = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName("back"));
-    controls_ = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName("controls"));
-    if (!back_ || !controls_) throw std::runtime_error("UI_POWER_UPS lacks its buttons");
+    back_ = childClip(*_mc, "back");
+    controls_ = childClip(*_mc, "controls");
     simpleButtons.push_back(mySimpleButton::make(back_));
     simpleButtons.push_back(mySimpleButton::make(controls_));
 }
 
 void UIPowerUps::initListener() {
-    back_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &UIPowerUps::onBack);
-    controls_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &UIPowerUps::onControls);
+    listen(true);
 }
 
 void UIPowerUps::delListener() {
-    if (back_) back_->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &UIPowerUps::onBack);
-    if (controls_) {
-        controls_->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &UIPowerUps::onControls);
-    }
+    listen(false);
+}
+
+void UIPowerUps::listen(bool on) {
+    bind(on, back_, rt::MouseEvent::MOUSE_DOWN, this, &UIPowerUps::onBack);
+    bind(on, controls_, rt::MouseEvent::MOUSE_DOWN, this, &UIPowerUps::onControls);
 }
 
 void UIPowerUps::onBack(rt::Event&) {

@@ -24,6 +24,8 @@ protected:
     void delListener() override;
 
 private:
+    // Adds (on) or removes the buttons' listeners.
+    void listen(bool on);
     void onBack(rt::Event& event);
     void onControls(rt::Event& event);
 
