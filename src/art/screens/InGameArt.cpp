@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/geom/Point.h"
 
 namespace art {
 
@@ -45,18 +47,28 @@ rt::ChildFactory count(const std::string& text, double width = 34) {
     return ScreenArt::text(text, 14, COUNT, width, true, rt::TextFormatAlign::Left);
 }
 
-// Icons of the counts, drawn in a 18 x 18 box.
-void heart(rt::Graphics& g) {
+// One quadratic curve: through the control point (cx, cy) to (x, y).
+struct Curve {
+    double cx, cy, x, y;
+};
+
+// An outlined shape of curves from `start`, with a round highlight spot on it.
+void curvedIcon(rt::Graphics& g, Palette::Rgb fill, rt::Point start,
+                std::initializer_list<Curve> curves, rt::Point spot, double spotRx, double spotRy,
+                Palette::Rgb spotFill) {
     g.lineStyle(1.5, Palette::OUTLINE);
-    g.beginFill(0xe63946);
-    g.moveTo(9, 16);
-    g.curveTo(0, 9, 2, 5);
-    g.curveTo(5, 0, 9, 5);
-    g.curveTo(13, 0, 16, 5);
-    g.curveTo(18, 9, 9, 16);
+    g.beginFill(fill);
+    g.moveTo(start.x, start.y);
+    for (const Curve& c : curves) g.curveTo(c.cx, c.cy, c.x, c.y);
     g.endFill();
     g.lineStyle();
-    Style::oval(g, 5.5, 5.5, 1.8, 1.2, 0xffc2c8);
+    Style::oval(g, spot.x, spot.y, spotRx, spotRy, spotFill);
+}
+
+// Icons of the counts, drawn in a 18 x 18 box.
+void heart(rt::Graphics& g) {
+    curvedIcon(g, 0xe63946, {9, 16}, {{0, 9, 2, 5}, {5, 0, 9, 5}, {13, 0, 16, 5}, {18, 9, 9, 16}},
+               {5.5, 5.5}, 1.8, 1.2, 0xffc2c8);
 }
 
 void bombIcon(rt::Graphics& g) {
@@ -64,17 +76,9 @@ void bombIcon(rt::Graphics& g) {
 }
 
 void flame(rt::Graphics& g) {
-    g.lineStyle(1.5, Palette::OUTLINE);
-    g.beginFill(0xff7b00);
-    g.moveTo(9, 1);
-    g.curveTo(17, 8, 14, 14);
-    g.curveTo(11, 18, 6, 17);
-    g.curveTo(1, 14, 4, 8);
-    g.curveTo(6, 10, 7, 9);
-    g.curveTo(6, 5, 9, 1);
-    g.endFill();
-    g.lineStyle();
-    Style::oval(g, 9.5, 13, 2.6, 3, 0xffd166);
+    curvedIcon(g, 0xff7b00, {9, 1},
+               {{17, 8, 14, 14}, {11, 18, 6, 17}, {1, 14, 4, 8}, {6, 10, 7, 9}, {6, 5, 9, 1}},
+               {9.5, 13}, 2.6, 3, 0xffd166);
 }
 
 void shoe(rt::Graphics& g) {
