@@ -115,14 +115,7 @@ rt::ChildFactory stand(const char* caption) {
                                           g.drawRoundRect(-4, -4, STAND_W + 8, STAND_H + 8, 32);
                                           g.lineStyle();
                                       }
-                                      g.beginFill(0x000000, 0.18);
-                                      g.drawRoundRect(4, 6, STAND_W, STAND_H, 28);
-                                      g.endFill();
-                                      g.lineStyle(2, Palette::outlineFor(fill));
-                                      g.beginFill(fill);
-                                      g.drawRoundRect(0, 0, STAND_W, STAND_H, 28);
-                                      g.endFill();
-                                      g.lineStyle();
+                                      ScreenArt::paintPanel(g, STAND_W, STAND_H, fill);
                                       // The podium the robot stands on.
                                       Style::oval(g, STAND_W / 2, 214, 70, 18, 0x8fb8de);
                                       Style::oval(g, STAND_W / 2, 208, 62, 13, 0xc6e2f7);

@@ -121,16 +121,18 @@ rt::ChildFactory ScreenArt::title(const std::string& content, double size, doubl
 }
 
 rt::ChildFactory ScreenArt::panel(double w, double h, Palette::Rgb fill) {
-    return drawing([w, h, fill](rt::Graphics& g) {
-        g.beginFill(0x000000, 0.18);
-        g.drawRoundRect(4, 6, w, h, 28);
-        g.endFill();
-        g.lineStyle(2, Palette::outlineFor(fill));
-        g.beginFill(fill);
-        g.drawRoundRect(0, 0, w, h, 28);
-        g.endFill();
-        g.lineStyle();
-    });
+    return drawing([w, h, fill](rt::Graphics& g) { paintPanel(g, w, h, fill); });
+}
+
+void ScreenArt::paintPanel(rt::Graphics& g, double w, double h, Palette::Rgb fill) {
+    g.beginFill(0x000000, 0.18);
+    g.drawRoundRect(4, 6, w, h, 28);
+    g.endFill();
+    g.lineStyle(2, Palette::outlineFor(fill));
+    g.beginFill(fill);
+    g.drawRoundRect(0, 0, w, h, 28);
+    g.endFill();
+    g.lineStyle();
 }
 
 rt::Timeline::Placement ScreenArt::at(const std::string& name, rt::ChildFactory factory, int depth,

@@ -40,6 +40,8 @@ public:
                                  bool bold = false);
     // A rounded light panel with an outline.
     static rt::ChildFactory panel(double w, double h, Palette::Rgb fill = PANEL);
+    // Paints that panel at (0, 0).
+    static void paintPanel(rt::Graphics& g, double w, double h, Palette::Rgb fill = PANEL);
     // A drawing made once per instance.
     static rt::ChildFactory drawing(const std::function<void(rt::Graphics&)>& draw);
     // A glossy bomb with its fuse and a spark, centred on (cx, cy).
