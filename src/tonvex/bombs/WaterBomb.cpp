@@ -9,6 +9,7 @@
 #include "tonvex/commands/robot/RobotFallCommand.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/HitMove.h"
+#include "tonvex/gameengine/SheepRobot.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotController.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
@@ -16,6 +17,7 @@
 #include "tonvex/items/weapons/WaterGunProp.h"
 #include "tonvex/maps/Box.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/maps/platform/BlackHole.h"
 #include "tonvex/utils/Direction.h"
 #include "tonvex/utils/FacingStep.h"
 #include "tonvex/utils/RobotState.h"
@@ -98,30 +100,47 @@ void WaterBomb::push() {
         if (!robot || robot == robot_ || !robot->isExist || !robot->model || !robot->view ||
             robot->model->state == RobotState::DEAD)
             continue;
-        const double rx = robot->view->xPos(), ry = robot->view->yPos();
-        if (jet.x + jet.width > rx && jet.x < rx + C && jet.y + jet.height > ry && jet.y < ry + C)
-            pushRobot(robot);
+        if (covers(jet, *robot)) pushRobot(robot, true);
+    }
+    auto board = map();
+    if (!board) return;
+    for (std::size_t i = 0; i < board->sheepsArr.size(); ++i) {
+        const auto sheep = board->sheepsArr[i];
+        if (sheep && sheep->isExist && sheep->view && covers(jet, *sheep)) pushRobot(sheep, false);
     }
 }
 
-void WaterBomb::pushRobot(const std::shared_ptr<AbstractRobot>& robot) {
+bool WaterBomb::covers(const rt::Rectangle& jet, const AbstractRobot& robot) {
+    const double rx = robot.view->xPos(), ry = robot.view->yPos();
+    return jet.x + jet.width > rx && jet.x < rx + C && jet.y + jet.height > ry && jet.y < ry + C;
+}
+
+void WaterBomb::pushRobot(const std::shared_ptr<AbstractRobot>& robot, bool turnsAway) {
     auto& controller = robot->controller;
     if (!controller) return;
     const CellPos d = direction();
-    const int pass = HitMove::IGNORE_NONE;
+    // a black hole does not stop the push: the robot is pushed in
+    const int pass = static_cast<int>(HitMove::Kind::BlackHole);
     if (d.y < 0) {
-        robot->fallDirection = Direction::DOWN;
+        if (turnsAway) robot->fallDirection = Direction::DOWN;
         controller->upAfoul(-SPEED, pass);
     } else if (d.y > 0) {
-        robot->fallDirection = Direction::UP;
+        if (turnsAway) robot->fallDirection = Direction::UP;
         controller->downAfoul(SPEED, pass);
     } else if (d.x < 0) {
-        robot->fallDirection = Direction::RIGHT;
+        if (turnsAway) robot->fallDirection = Direction::RIGHT;
         controller->leftAfoul(-SPEED, pass);
     } else {
-        robot->fallDirection = Direction::LEFT;
+        if (turnsAway) robot->fallDirection = Direction::LEFT;
         controller->rightAfoul(SPEED, pass);
     }
+    auto board = map();
+    if (!board || !robot->view ||
+        !std::dynamic_pointer_cast<BlackHole>(
+            board->getPlatForm(robot->view->xGrid(), robot->view->yGrid())))
+        return;
+    if (robot_) robot_->bombRobotScore();
+    std::make_shared<RobotFallCommand>(robot)->execute();
 }
 
 void WaterBomb::dispose() {

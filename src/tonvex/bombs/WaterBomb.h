@@ -37,8 +37,11 @@ public:
 
 private:
     void push();
-    // Pushes one robot along the jet, away from the shooter.
-    void pushRobot(const std::shared_ptr<AbstractRobot>& robot);
+    // Pushes one robot along the jet, away from the shooter; pushed onto a black hole it falls
+    // in and the shooter scores a knock-out.
+    // `turnsAway`: a robot, which falls facing away from the push; a sheep does not.
+    void pushRobot(const std::shared_ptr<AbstractRobot>& robot, bool turnsAway);
+    static bool covers(const rt::Rectangle& jet, const AbstractRobot& robot);
 
     std::weak_ptr<WaterGunProp> gun_;
 };

@@ -9,12 +9,14 @@
 #include "runtime/text/TextField.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/bombs/WaterBomb.h"
+#include "tonvex/gameengine/SheepRobot.h"
 #include "tonvex/gameengine/robot/RobotController.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/items/tools/NumProp.h"
 #include "tonvex/items/weapons/BowlingBallProp.h"
 #include "tonvex/items/weapons/WaterGunProp.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/maps/platform/BlackHole.h"
 #include "tonvex/utils/Direction.h"
 #include "tonvex/utils/RobotState.h"
 
@@ -194,4 +196,29 @@ TEST_F(ToyWeapons, WaterJetIsCutAtFixedWallsAndTheBoardsEdge) {
     equip<WaterGunProp>(r, "_Right");
     spray(12);
     EXPECT_EQ(game->map->getBox(5, 2), nullptr);
+}
+
+// A robot or a sheep pushed onto a black hole falls in, a robot facing away from the push, and
+// the shooter scores a knock-out; the fallen robot leaves the run's list during the jet's walk
+// of it, and the robot after it is left standing.
+TEST_F(ToyWeapons, WaterJetPushesRobotsIntoABlackHole) {
+    auto r = human({2, 8});
+    equip<WaterGunProp>(r, "_Right");
+    auto falls = target({3, 8});
+    auto behind = target({5, 8}, 2);
+    BlackHole::create(game, 4, 8);
+    auto herder = human({2, 11}, 3);  // and a sheep, on the same key
+    equip<WaterGunProp>(herder, "_Right");
+    auto sheep = SheepRobot::create(game, 0, 3, 11);
+    BlackHole::create(game, 4, 11);
+    const std::size_t inPlay = game->robots.size();
+    spray(12);
+    EXPECT_FALSE(sheep->isExist);  // fallen: it comes back elsewhere later
+    EXPECT_EQ(herder->player()->killNum(), 1);
+    sheep->dispose();
+    EXPECT_TRUE(dead(falls));
+    EXPECT_EQ(falls->fallDirection, Direction::LEFT);
+    EXPECT_EQ(r->player()->killNum(), 1);
+    EXPECT_EQ(game->robots.size(), inPlay - 1);  // the fallen robot left the list mid-walk
+    EXPECT_FALSE(dead(behind));
 }
