@@ -61,7 +61,9 @@ TEST_F(RangedWeapons, UsesCountDownAndTheFireKeyComesBack) {
             EXPECT_EQ(w->currentUseNum, use);
             finishUse(*w, r);
             EXPECT_FALSE(r->controller->stopped());
-            if (use == 1) EXPECT_EQ(r->view->weaponObj(), w);
+            if (use == 1) {
+                EXPECT_EQ(r->view->weaponObj(), w);
+            }
             frames(20);  // the grenade's flames on its target burn out
         }
         EXPECT_EQ(r->view->weaponObj(), nullptr);
