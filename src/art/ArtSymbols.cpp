@@ -29,6 +29,7 @@
 #include "art/weapons/RangedWeaponArt.h"
 #include "art/weapons/ToyWeaponArt.h"
 #include "art/world/HazardArt.h"
+#include "art/world/MineCartArt.h"
 #include "art/world/WorldArt.h"
 #include "runtime/display/Library.h"
 
@@ -49,6 +50,7 @@ void registerSymbols() {
     ToyWeaponArt::registerSymbols();
     BlockArt::registerSymbols();
     WorldArt::registerSymbols();
+    MineCartArt::registerSymbols();
     HazardArt::registerSymbols();
     // Front-end screens; the menu and credits place robots and the help page item icons, so they
     // come after them.

@@ -13,6 +13,7 @@
 #include "tonvex/TonvexConst.h"
 #include "tonvex/gameengine/AIPlayer.h"
 #include "tonvex/gameengine/PersonPlayer.h"
+#include "tonvex/gameengine/SheepRobot.h"
 #include "tonvex/gameengine/gamemode/AbstractGameMode.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
@@ -23,6 +24,7 @@
 #include "tonvex/items/weapons/AbstractWeapon.h"
 #include "tonvex/maps/MapMaster.h"
 #include "tonvex/maps/mapData/AbstractMapSet.h"
+#include "tonvex/maps/platform/Rail.h"
 #include "tonvex/ui/AbstractUI.h"
 #include "tonvex/ui/SoundManger.h"
 #include "tonvex/ui/UIEventConst.h"
@@ -339,6 +341,12 @@ void Game::overInit() {
     }
     const auto all = players;
     for (const auto& player : all) player->deleteRobot();
+    if (map) {
+        const auto sheep = map->sheepsArr;
+        for (const auto& s : sheep)
+            if (s) s->dispose();
+    }
+    Rail::railArr(std::make_shared<Rail::RailList>());
     gameEngine.reset();
     overDisplay();
     delEvent();

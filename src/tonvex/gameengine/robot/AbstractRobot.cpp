@@ -13,6 +13,7 @@
 #include "tonvex/commands/robot/GetFireCommand.h"
 #include "tonvex/commands/robot/GetItemCommand.h"
 #include "tonvex/commands/robot/InvincibilityCommand.h"
+#include "tonvex/commands/robot/SpeedBannerCommand.h"
 #include "tonvex/gameengine/AbstractPlayer.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/ai/AIEvent.h"
@@ -128,6 +129,7 @@ void AbstractRobot::initEngine() {
 
 void AbstractRobot::initPositionChangeEngine() {
     positionChangeEngine_ = std::make_shared<CommandChain>();
+    positionChangeEngine_->addCommand(std::make_shared<SpeedBannerCommand>(sharedFrom(this)));
     positionChangeEngine_->addCommand(std::make_shared<GetFireCommand>(sharedFrom(this)));
     updateRobotPosition();
 }
