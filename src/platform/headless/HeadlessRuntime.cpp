@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/CairoHandles.h"
+#include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/SoundMixer.h"
 #include "runtime/net/MemorySaveStore.h"
@@ -43,6 +45,8 @@ HeadlessRuntime::HeadlessRuntime(double stageWidth, double stageHeight)
 
 HeadlessRuntime::~HeadlessRuntime() {
     aRuntimeLives() = false;
+    frame_.reset();
+    renderer_.reset();
     auto& loop = rt::MainLoop::instance();
     loop.reset();
     stage_.reset();
@@ -149,6 +153,23 @@ std::shared_ptr<rt::BitmapData> HeadlessRuntime::renderImage(double scale) const
     auto image = std::make_shared<rt::BitmapData>(w, h, false);
     image->draw(*stage_, rt::Matrix::scaling(scale, scale), std::nullopt, std::nullopt, true);
     return image;
+}
+
+const rt::BitmapData& HeadlessRuntime::drawFrame(double scale) {
+    const int w = static_cast<int>(std::lround(stage_->stageWidth() * scale));
+    const int h = static_cast<int>(std::lround(stage_->stageHeight() * scale));
+    if (!renderer_) renderer_ = std::make_unique<rt::Renderer>();
+    if (!frame_ || frame_->width() != w || frame_->height() != h)
+        frame_ = std::make_unique<rt::BitmapData>(w, h, false);
+    else
+        frame_->fillRect(frame_->rect(), 0xFFFFFFFF);
+    {
+        rt::CairoContext cr(cairo_create(frame_->surface()));
+        renderer_->render(*stage_, cr.get(), rt::Matrix::scaling(scale, scale));
+    }
+    cairo_surface_flush(frame_->surface());
+    frame_->markChanged();
+    return *frame_;
 }
 
 bool HeadlessRuntime::renderPng(const std::string& path, double scale) const {

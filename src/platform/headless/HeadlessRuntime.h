@@ -13,6 +13,7 @@
 namespace rt {
 class BitmapData;
 class MemorySaveStore;
+class Renderer;
 class Stage;
 class InteractiveObject;
 }  // namespace rt
@@ -83,6 +84,10 @@ public:
     std::shared_ptr<rt::BitmapData> renderImage(double scale = 1) const;
     // Writes that picture to a PNG file; false, with a log line, when it cannot.
     bool renderPng(const std::string& path, double scale = 1) const;
+    // Draws the stage as the window does every frame: on white into a kept picture, with one
+    // renderer whose caches live from frame to frame (so timing it measures what a player's
+    // frame costs). The picture stays valid until the next call or a change of `scale`.
+    const rt::BitmapData& drawFrame(double scale = 1);
 
     // The lines written to the log since the start or the last clearLog.
     std::vector<std::string> logLines() const;
@@ -98,6 +103,8 @@ private:
     std::shared_ptr<RecordingAudioDevice> audio_;
     std::shared_ptr<rt::MemorySaveStore> saves_;
     std::shared_ptr<rt::Stage> stage_;
+    std::unique_ptr<rt::Renderer> renderer_;
+    std::unique_ptr<rt::BitmapData> frame_;
     // The log may be written from another thread (an audio or network callback).
     struct CapturedLog {
         std::mutex mutex;
