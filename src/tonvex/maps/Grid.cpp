@@ -6,7 +6,6 @@
 #include "tonvex/TonvexConst.h"
 #include "tonvex/gameengine/AbstractPlayer.h"
 #include "tonvex/gameengine/Game.h"
-#include "tonvex/gameengine/robot/Tool.h"
 
 namespace tonvex {
 
@@ -34,11 +33,25 @@ AbstractObjectPtr Grid::item() const {
 }
 
 void Grid::setRobot(const std::shared_ptr<AbstractRobot>& robot) {
-    if (robot) Tool::safeAdd(robots_, robot);
+    if (!robot) return;
+    std::erase_if(robots_, [](const auto& held) { return held.expired(); });
+    for (const auto& held : robots_)
+        if (held.lock() == robot) return;
+    robots_.push_back(robot);
 }
 
 void Grid::deleRobot(const std::shared_ptr<AbstractRobot>& robot) {
-    Tool::safeRemove(robots_, robot);
+    std::erase_if(robots_, [&robot](const auto& held) {
+        auto r = held.lock();
+        return !r || r == robot;
+    });
+}
+
+std::vector<std::shared_ptr<AbstractRobot>> Grid::getRobot() const {
+    std::vector<std::shared_ptr<AbstractRobot>> live;
+    for (const auto& held : robots_)
+        if (auto robot = held.lock()) live.push_back(std::move(robot));
+    return live;
 }
 
 void Grid::deleItem() {

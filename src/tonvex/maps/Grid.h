@@ -59,8 +59,9 @@ public:
 
     void setRobot(const std::shared_ptr<AbstractRobot>& robot);
     void deleRobot(const std::shared_ptr<AbstractRobot>& robot);
-    // The cell's own list; copy it before changing registrations while going through it.
-    const std::vector<std::shared_ptr<AbstractRobot>>& getRobot() const { return robots_; }
+    // The registered robots that still exist, in registration order. A copy, so callers may
+    // change registrations while going through it.
+    std::vector<std::shared_ptr<AbstractRobot>> getRobot() const;
 
     void deleProp() { prop.reset(); }
     void deleItem();
@@ -80,7 +81,8 @@ public:
 
 private:
     std::weak_ptr<Game> game_;
-    std::vector<std::shared_ptr<AbstractRobot>> robots_;
+    // Registrations do not own the robots: a robot freed without leaving its cell drops out.
+    std::vector<std::weak_ptr<AbstractRobot>> robots_;
     std::weak_ptr<AbstractPlayer> curPaintedPlayer_;
     std::shared_ptr<rt::Shape> paintSquare_;
 };

@@ -13,11 +13,6 @@ namespace tonvex {
 
 namespace {
 
-const std::vector<std::shared_ptr<AbstractRobot>>& noRobots() {
-    static const std::vector<std::shared_ptr<AbstractRobot>> none;
-    return none;
-}
-
 std::size_t randomIndex(std::size_t size) {
     auto i = static_cast<std::size_t>(std::floor(rt::random() * static_cast<double>(size)));
     return std::min(i, size - 1);
@@ -122,9 +117,9 @@ NodePtr Map::getNode(int x, int y) const {
     return node(x, y) ? nodes[x][y] : nullptr;
 }
 
-const std::vector<std::shared_ptr<AbstractRobot>>& Map::getRobot(int x, int y) const {
+std::vector<std::shared_ptr<AbstractRobot>> Map::getRobot(int x, int y) const {
     const Grid* g = cell(x, y);
-    return g ? g->getRobot() : noRobots();
+    return g ? g->getRobot() : std::vector<std::shared_ptr<AbstractRobot>>{};
 }
 
 int Map::getPaintedNum(const std::shared_ptr<AbstractPlayer>& player) const {

@@ -50,8 +50,9 @@ public:
     double getResistance(int x, int y) const;
     GridPtr getGrid(int x, int y) const;
     NodePtr getNode(int x, int y) const;
-    // The cell's own list (not a copy): callers that may change registrations copy it first.
-    const std::vector<std::shared_ptr<AbstractRobot>>& getRobot(int x, int y) const;
+    // The robots registered on the cell that still exist: a copy, which callers may go through
+    // while registrations change.
+    std::vector<std::shared_ptr<AbstractRobot>> getRobot(int x, int y) const;
     int getPaintedNum(const std::shared_ptr<AbstractPlayer>& player) const;
     double getNull(int x, int y) const;
     double getFixedBox(int x, int y) const;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "game/maps/BoardFixture.h"
 #include "runtime/utils/Random.h"
@@ -220,6 +221,12 @@ TEST_F(Board, RobotRegistrationAndSheepList) {
     EXPECT_EQ(map().getRobot(3, 3).size(), 1u);
     map().deleRobot(3, 3, robot);
     EXPECT_TRUE(map().getRobot(3, 3).empty());
+    // The cell does not keep a robot alive: one freed without leaving it drops out.
+    map().setRobot(3, 3, robot);
+    std::weak_ptr<AbstractRobot> gone = robot;
+    robot.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(map().getRobot(3, 3).empty());
 
     // Each sheep joins the list as it is made; the board's end takes the rest with it.
     auto a = SheepRobot::create(game, 0, 4, 4), b = SheepRobot::create(game, 1, 6, 6),
@@ -237,8 +244,10 @@ namespace {
 
 // Every cell of columns 1 to 16 and rows 1 to 14 made unusable for random placement, in turns
 // of the different reasons, except the cells listed. Returns the cells that got an item.
+// The robots registered stay in `robots`: the board does not keep them.
 std::set<std::pair<int, int>> fillBoardExcept(Map& map, const GamePtr& game,
-                                              const std::set<std::pair<int, int>>& keep) {
+                                              const std::set<std::pair<int, int>>& keep,
+                                              std::vector<std::shared_ptr<AbstractRobot>>& robots) {
     std::set<std::pair<int, int>> items;
     int reason = 0;
     for (int x = 1; x < 17; ++x)
@@ -262,7 +271,8 @@ std::set<std::pair<int, int>> fillBoardExcept(Map& map, const GamePtr& game,
                     items.insert({x, y});
                     break;
                 case 5:
-                    map.setRobot(x, y, std::make_shared<StandingRobot>(game));
+                    robots.push_back(std::make_shared<StandingRobot>(game));
+                    map.setRobot(x, y, robots.back());
                     break;
                 default:
                     map.getGrid(x, y)->quickSandOrgan = token<QuickSand>();
@@ -277,7 +287,8 @@ std::set<std::pair<int, int>> fillBoardExcept(Map& map, const GamePtr& game,
 // Random items and coins land only on free cells of columns 1 to 16 and rows 1 to 14, on
 // distinct cells, as many as there are when fewer are free than asked.
 TEST_F(Board, RandomPlacementOnlyOnFreeCells) {
-    auto items = fillBoardExcept(map(), game, {{16, 14}, {5, 7}});
+    std::vector<std::shared_ptr<AbstractRobot>> robots;
+    auto items = fillBoardExcept(map(), game, {{16, 14}, {5, 7}}, robots);
     map().createCoins(4);
     EXPECT_NE(map().getProp(16, 14), nullptr);
     EXPECT_NE(map().getProp(5, 7), nullptr);
