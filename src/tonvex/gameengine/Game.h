@@ -99,6 +99,14 @@ public:
     std::shared_ptr<IGameCartoon> endCartoon;
     // The current level's layout is built.
     bool mapLoaded = false;
+    // What happened over the whole run, for the measuring tools: knock-outs (falls too), boxes
+    // that began to break, items picked up.
+    struct Tally {
+        int knockOuts = 0;
+        int boxesBroken = 0;
+        int itemsPicked = 0;
+    };
+    Tally tally;
 
     // The display sprite of a board row; null for a row outside 0 to 14 or before the layers
     // exist. Each holds five layers as children 0 to 4: floor tiles and hazards, blocks, bombs,

@@ -59,6 +59,7 @@ void Box::deleteBox() {
     container()->addChild(expMc_);
     expMc_->gotoAndPlay(1);
     auto run = game();
+    if (run) ++run->tally.boxesBroken;
     if (run && run->gameEngine)
         run->gameEngine->addBrickExplosionHandler(
             GameEngine::owning(std::static_pointer_cast<Box>(strongRef()), &Box::brickExplosion));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/system/Log.h"
+#include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/items/AbstractItem.h"
@@ -19,6 +20,7 @@ void GetItemCommand::execute() {
     const int x = robot->view->xGrid(), y = robot->view->yGrid();
     auto item = board->getProp(x, y);
     if (!item) return;
+    if (auto run = robot->game.lock()) ++run->tally.itemsPicked;
     item->changeStage(robot);
     // A failed removal is logged; the pick-up still counts.
     try {

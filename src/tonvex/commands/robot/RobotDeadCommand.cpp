@@ -23,6 +23,7 @@ void RobotDeadCommand::execute() {
     if (!robot_ || !robot_->model || robot_->model->state == RobotState::DEAD) return;
     knockOut(*robot_);
     auto run = robot_->game.lock();
+    if (run) ++run->tally.knockOuts;
     if (run && run->gameEngine)
         run->gameEngine->addDeadHandler(GameEngine::owning(
             std::static_pointer_cast<RobotDeadCommand>(strongRef()), &RobotDeadCommand::closing));
