@@ -433,7 +433,9 @@ void Game::playEndCartoon(const std::string& symbol, IGameCartoon::EndHandler ha
         auto made =
             rt::ClassRegistry::create<std::shared_ptr<Game>, std::string, IGameCartoon::EndHandler>(
                 IGameCartoon::GAME_END_CARTOON, sharedFrom(this), symbol, std::move(handler));
-        endCartoon = std::dynamic_pointer_cast<IGameCartoon>(made);
+        // One made while another runs stays inert; the running one keeps the slot, so it is
+        // still the one paused, resumed and disposed.
+        if (!endCartoon) endCartoon = std::dynamic_pointer_cast<IGameCartoon>(made);
         return;
     }
     // Never inside the frame or event that decided the level: the handler takes the level down.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "art/ArtSymbols.h"
 #include "game/gameengine/GameRunFixture.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/Event.h"
 #include "runtime/events/MouseEvent.h"
@@ -18,10 +20,12 @@
 #include "tonvex/commands/robot/RobotDeadCommand.h"
 #include "tonvex/gameengine/AIPlayer.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/GameEndCartoon.h"
 #include "tonvex/gameengine/PersonPlayer.h"
 #include "tonvex/gameengine/gamemode/AbstractGameMode.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotView.h"
+#include "tonvex/maps/Map.h"
 #include "tonvex/ui/AbstractUI.h"
 #include "tonvex/ui/GameInterFace.h"
 #include "tonvex/ui/GameStart.h"
@@ -39,6 +43,37 @@ using gameruntest::ResultStandIn;
 using gameruntest::RunPtr;
 using gameruntest::Sound;
 using gameruntest::Sprite;
+
+// A run with the real in-game displays, and a wall clock the test moves a second at a time.
+class GameRunClock : public GameRun {
+protected:
+    void SetUp() override {
+        GameRun::SetUp();
+        tonvex::TonvexConst::STAGE = runtime().stagePtr();
+        GameInterFace::registerClass();
+        PauseHelp::registerClass();
+        GameEndCartoon::registerClass();
+    }
+    void TearDown() override {
+        GameRun::TearDown();
+        tonvex::TonvexConst::STAGE.reset();
+    }
+    int onBoard(bool bombs) const {
+        int n = 0;
+        for (int x = 0; x < TonvexConst::MAP_WIDTH; ++x)
+            for (int y = 0; y < TonvexConst::MAP_HEIGHT; ++y)
+                n += bombs ? game->map->getBomb(x, y) != nullptr
+                           : game->map->getProp(x, y) != nullptr;
+        return n;
+    }
+    // One clock step on the next wall-clock second.
+    void nextSecond() {
+        runtime().setWallClock(wall_ += 1000);
+        game->countTime();
+    }
+
+    double wall_ = 1.7e12;
+};
 
 // One player against three: robots on the mode's start cells in slots 0 to 3; play starts
 // 10 ms after the last row, not before.
@@ -320,6 +355,114 @@ TEST_F(GameRun, PanelAndPauseScreenInALevel) {
     EXPECT_FALSE(game->pauseScreen());
     EXPECT_FALSE(game->gameEngine->pauseGame());
     tonvex::TonvexConst::STAGE.reset();
+}
+
+// Space is the bomb key too: the press that resumes play drops no bomb, the next one does.
+TEST_F(GameRunClock, SpaceResumesWithoutDroppingABomb) {
+    GameModel::enemiesNum(0);
+    GameModel::onePOneBombDate(PauseHelp::SPACE);
+    start("kill");
+    buildBoard();
+    runtime().advanceTime(11);
+    runtime().stepFrames(3);
+    game->gamePause();
+    ASSERT_TRUE(game->pauseScreen());
+    runtime().keyDown(PauseHelp::SPACE);
+    EXPECT_FALSE(game->pauseScreen());
+    runtime().stepFrames(3);
+    runtime().keyUp(PauseHelp::SPACE);
+    runtime().stepFrames(3);
+    EXPECT_EQ(onBoard(true), 0);
+    runtime().keyDown(PauseHelp::SPACE);
+    runtime().stepFrames(3);
+    runtime().keyUp(PauseHelp::SPACE);
+    EXPECT_EQ(onBoard(true), 1);
+}
+
+// The time flashes from 9 seconds left: no count-down event with 10 left, one each second after.
+TEST_F(GameRunClock, CountdownStartsAtNineSecondsLeft) {
+    start("kill");
+    buildBoard();
+    runtime().advanceTime(11);
+    auto panel = std::dynamic_pointer_cast<GameInterFace>(game->interFace());
+    ASSERT_TRUE(panel);
+    int sent = 0;
+    panel->addEventListener(GameInterFace::TIME_COUNT_DOWN,
+                            rt::Listener::fromFunction([&sent](rt::Event&) { ++sent; }));
+    nextSecond();
+    game->pastTime = 169;
+    nextSecond();
+    EXPECT_EQ(panel->timeText()->text(), "10");
+    EXPECT_EQ(sent, 0);
+    const auto colour = panel->timeText()->textColor();
+    runtime().stepFrames(8);
+    EXPECT_EQ(panel->timeText()->textColor(), colour);
+    nextSecond();
+    EXPECT_EQ(panel->timeText()->text(), "9");
+    EXPECT_EQ(sent, 1);
+    std::vector<std::uint32_t> seen;
+    for (int i = 0; i < 8; ++i) {
+        runtime().stepFrame();
+        seen.push_back(panel->timeText()->textColor());
+    }
+    EXPECT_NE(std::find(seen.begin(), seen.end(), GameInterFace::FLASH_RED), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), GameInterFace::FLASH_WHITE), seen.end());
+    nextSecond();
+    EXPECT_EQ(sent, 2);
+}
+
+// The clock's drops: collect mode's coins at the first second and every 15th, kill mode's two
+// items at every 15th second after the 45th; nothing on the seconds between.
+TEST_F(GameRunClock, TimedDropsFallOnTheirSeconds) {
+    struct Case {
+        const char* mode;
+        int from;   // pastTime before the step
+        int least;  // items that appear
+        int most;
+    };
+    const Case cases[] = {{"collect", 0, 1, 4},  {"collect", 1, 0, 0},  {"collect", 14, 1, 4},
+                          {"collect", 29, 1, 4}, {"collect", 16, 0, 0}, {"kill", 44, 0, 0},
+                          {"kill", 59, 2, 2},    {"kill", 60, 0, 0},    {"kill", 74, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.from + 1));
+        start(c.mode);
+        buildBoard();
+        runtime().advanceTime(11);
+        nextSecond();
+        game->pastTime = c.from;
+        // Items of this build only: the timing is under test, not the level's table.
+        game->mapPropArr->assign(4, "SpeedProp");
+        const int before = onBoard(false);
+        nextSecond();
+        ASSERT_EQ(game->pastTime, c.from + 1);
+        EXPECT_GE(onBoard(false) - before, c.least);
+        EXPECT_LE(onBoard(false) - before, c.most);
+        game->dispose();
+        game.reset();
+    }
+}
+
+// A second end animation asked for while one runs (arcade decides without a guard) leaves the
+// running one in the run's slot: the pause stops it, and only its handler scores.
+TEST_F(GameRunClock, SecondEndAnimationLeavesTheRunningOneHeld) {
+    start("arcade");
+    buildBoard();
+    runtime().advanceTime(11);
+    mode().win();
+    auto running = game->endCartoon;
+    ASSERT_TRUE(running);
+    mode().lose();
+    EXPECT_EQ(game->endCartoon, running);
+    game->gamePause();
+    auto clip = std::dynamic_pointer_cast<GameCartoon>(running)->clip();
+    ASSERT_TRUE(clip);
+    const int at = clip->currentFrame();
+    runtime().stepFrames(10);
+    EXPECT_EQ(clip->currentFrame(), at);
+    game->gameResume();
+    for (int i = 0; i < 600 && codes.empty(); ++i) runtime().stepFrame();
+    EXPECT_EQ(codes, std::vector<int>{1});
+    EXPECT_FALSE(game->endCartoon);
 }
 
 }  // namespace
