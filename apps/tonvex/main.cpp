@@ -23,6 +23,7 @@
 #include "runtime/text/TextField.h"
 #include "tonvex/Root.h"
 #include "tonvex/ui/UIManager.h"
+#include "tonvex/utils/PlayAssets.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ void startMovie(rt::Stage& stage) {
     art::registerSymbols();
     art::registerSounds();
     tonvex::Root::registerClasses();
+    // A name play would miss is logged now rather than mid-level.
+    tonvex::PlayAssets::check();
     rt::guarded("start-up", [&] { stage.addChild(makeMovieRoot()); });
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "art/ArtSymbols.h"
+#include "art/SoundAssets.h"
 #include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/media/SoundLibrary.h"
 #include "support/HeadlessFixture.h"
+#include "tonvex/utils/PlayAssets.h"
 
 namespace {
 
@@ -34,4 +38,17 @@ TEST_F(PlayArtNames, SymbolsTheBoardCodeMakesExistWithTheirFrames) {
         std::dynamic_pointer_cast<rt::MovieClip>(counter->getChildByName("showWeaponMc"));
     ASSERT_TRUE(picture);
     EXPECT_GE(picture->totalFrames(), 14);
+}
+
+// The start-up check finds every name play makes in the libraries the program registers, and
+// names (and logs) one that is taken out.
+TEST_F(PlayArtNames, StartUpCheckFindsEveryNameAndLogsAMissingOne) {
+    art::registerSymbols();
+    art::registerSounds();
+    EXPECT_EQ(tonvex::PlayAssets::check(), std::vector<std::string>{});
+    const auto art = rt::Library::snapshot();
+    rt::Library::unregisterSymbol("winCartoon");
+    EXPECT_EQ(tonvex::PlayAssets::check(), std::vector<std::string>{"winCartoon"});
+    EXPECT_TRUE(runtime().logContains("art missing: \"winCartoon\""));
+    rt::Library::restore(art);
 }
