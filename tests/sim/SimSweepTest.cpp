@@ -52,7 +52,7 @@ Outcome play(const SimRun::Settings& settings, int frames) {
 class SimSweep : public testing::TestWithParam<const char*> {};
 
 // Every mode and difficulty on one world, a short run each on random keys: the level is built,
-// play starts, and no handler fails on the way.
+// play starts, and no handler fails on the way (under the sanitizers too).
 TEST_P(SimSweep, EveryModeAndDifficultyPlays) {
     for (const char* mode : {"arcade", "kill", "collect", "painting"}) {
         for (const char* difficulty : {"easy", "normal", "hard"}) {
@@ -61,7 +61,10 @@ TEST_P(SimSweep, EveryModeAndDifficultyPlays) {
             settings.mode = mode;
             settings.stage = GetParam();
             settings.difficulty = difficulty;
-            const Outcome out = play(settings, 240);
+            // Play starts after about 65 frames of building, the first bombs go off some 90
+            // frames later; the music is not needed here.
+            settings.sounds = false;
+            const Outcome out = play(settings, 180);
             EXPECT_TRUE(out.played);
             EXPECT_TRUE(out.errors.empty()) << out.errors.front();
             EXPECT_EQ(out.points.size(), 4u);
@@ -77,11 +80,12 @@ TEST(SimRunTest, SameSeedSameRun) {
     SimRun::Settings settings;
     settings.difficulty = "hard";
     settings.seed = 3;
-    const Outcome first = play(settings, 600);
+    settings.sounds = false;
+    const Outcome first = play(settings, 450);
     EXPECT_GT(first.boxes, 0);
-    EXPECT_EQ(play(settings, 600), first);
+    EXPECT_EQ(play(settings, 450), first);
     settings.seed = 4;
-    EXPECT_NE(play(settings, 600), first);
+    EXPECT_NE(play(settings, 450), first);
 }
 
 // A key script: its events in frame order, by name or code, and errors that name the line.

@@ -46,7 +46,7 @@ SimRun::SimRun(const Settings& settings) : settings_(settings) {
     sound->musicSwitch(true);
     runtime_.seedRandom(settings.seed);
     art::registerSymbols();
-    art::registerSounds();
+    if (settings.sounds) art::registerSounds();
     if (!settings.layoutRows.empty()) {
         for (int n = 1; n <= 3; ++n)
             rt::Library::registerSymbol(

@@ -37,6 +37,9 @@ public:
         // A grid (the layout codes of the world grids) played instead of the world's three
         // layouts; empty: the world's own.
         std::vector<std::string> layoutRows;
+        // Without the synthesised sounds (effects and music are then skipped with a log line):
+        // for many short runs, where making the music would take longer than the runs.
+        bool sounds = true;
     };
 
     // Sets the next-game settings and starts the run: its first level is building afterwards.
