@@ -75,6 +75,12 @@ void SoundManger::stopChannel(std::shared_ptr<rt::SoundChannel>& channel) {
     channel.reset();
 }
 
+bool SoundManger::missing(const std::string& name) {
+    if (rt::SoundLibrary::has(name)) return false;
+    rt::Log::write("music " + name + " is not in the library");
+    return true;
+}
+
 bool SoundManger::stillBeingMade(const std::string& name) {
     return rt::SoundLibrary::has(name) && !rt::SoundLibrary::isReady(name);
 }
@@ -119,6 +125,7 @@ void SoundManger::creatUiMusic() {
 }
 
 void SoundManger::playUiMusic() {
+    if (missing("uiMusic")) return;
     uiSound_ = rt::Sound::create("uiMusic");
     uiChannel_ = uiSound_->play(0, UI_MUSIC_LOOPS);
     // Music that found no channel does not exist: the next call tries again instead of
@@ -154,6 +161,7 @@ void SoundManger::creatGameMusic() {
             waitForMusic();
             return;
         }
+        if (missing(name)) return;
         gameSound_ = rt::Sound::create(name);
     }
     playGameTrack();
@@ -204,6 +212,7 @@ void SoundManger::playJingle(Jingle& jingle, const char* asset,
     if (!musicSwitch_) return;
     // A jingle still held from before plays out on its own; only the new one is followed.
     forgetJingle(jingle, onEnd);
+    if (missing(asset)) return;
     auto sound = rt::Sound::create(asset);
     auto channel = sound->play(0, 0);
     // No channel (no device, none free): the jingle counts as ended at once and is not held.

@@ -99,6 +99,9 @@ private:
     void waitForMusic();
     void onMusicPoll();
     static void stopChannel(std::shared_ptr<rt::SoundChannel>& channel);
+    // True, with a log line, when the library lacks the named music or jingle: a missing track
+    // costs its sound, not the level start or end that asked for it.
+    static bool missing(const std::string& name);
 
     bool soundSwitch_ = true;
     bool musicSwitch_ = true;

@@ -6,11 +6,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/RecordingAudioDevice.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Timeline.h"
+#include "runtime/media/PcmBuffer.h"
 #include "runtime/media/SoundLibrary.h"
 #include "runtime/media/SoundMixer.h"
 #include "runtime/system/MainLoop.h"
@@ -289,6 +291,24 @@ TEST_F(SoundMangerTest, EffectsFollowOnlyTheirOwnSwitch) {
     sm->menuPress();
     EXPECT_EQ(timesPlayed("bomb"), 2);
     EXPECT_EQ(timesPlayed("menuPress"), 1);
+}
+
+// A track the library lacks costs its sound only: the level start and end that ask for it go on.
+TEST_F(SoundMangerTest, MissingMusicIsLoggedAndSkipped) {
+    std::vector<std::pair<std::string, std::shared_ptr<const rt::PcmBuffer>>> saved;
+    for (const auto& name : rt::SoundLibrary::names())
+        saved.emplace_back(name, rt::SoundLibrary::find(name));
+    rt::SoundLibrary::clear();
+    EXPECT_NO_THROW(sm->creatUiMusic());
+    EXPECT_NO_THROW(sm->creatGameMusic());
+    EXPECT_NO_THROW(sm->creatLevelCompleteMusic());
+    EXPECT_NO_THROW(sm->creatLevelFailedMusic());
+    EXPECT_TRUE(played().empty());
+    for (const auto& [name, pcm] : saved)
+        if (pcm) rt::SoundLibrary::registerPcm(name, pcm->samples, pcm->channels, pcm->rate);
+    sm->nullUiMusic();
+    sm->creatUiMusic();
+    EXPECT_EQ(played(), std::vector<std::string>{"uiMusic"});
 }
 
 TEST_F(SoundMangerTest, UnknownEffectNameIsSwallowed) {
