@@ -26,6 +26,7 @@
 #include "art/screens/UnlockArt.h"
 #include "art/screens/VeltoLogoArt.h"
 #include "art/symbols/AimMarker.h"
+#include "art/weapons/MeleeWeaponArt.h"
 #include "art/weapons/RangedWeaponArt.h"
 #include "art/weapons/ToyWeaponArt.h"
 #include "art/world/HazardArt.h"
@@ -48,6 +49,7 @@ void registerSymbols() {
     WeaponCounterArt::registerSymbols();
     RangedWeaponArt::registerSymbols();
     ToyWeaponArt::registerSymbols();
+    MeleeWeaponArt::registerSymbols();
     BlockArt::registerSymbols();
     WorldArt::registerSymbols();
     MineCartArt::registerSymbols();

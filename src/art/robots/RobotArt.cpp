@@ -375,10 +375,12 @@ std::shared_ptr<const rt::Timeline> rideTimeline(int robot, const std::string& r
         const double lift = frame >= 5 && frame <= 12 ? 5 * std::sin((frame - 4) / 9.0 * M_PI) : 0;
         placeRider(*tl, frame, robot, ride, v, crouched ? 1 : lift > 1 ? 2 : 0, lift);
     }
+    // past the hop the frog hops again: a walk is a row of hops, and a hop in progress when
+    // the rider lets go is sent to rest by the game once it reaches HOP_END
     for (int frame = RobotArt::FROG_HOP_END + 1; frame < RobotArt::FROG_JUMP_START; ++frame)
         placeRider(*tl, frame, robot, ride, v, 0, 0);
-    tl->action(RobotArt::FROG_JUMP_START - 1,
-               Action::code([](rt::MovieClip& c) { c.gotoAndStop(1); }));
+    tl->action(RobotArt::FROG_HOP_END + 1,
+               Action::code([](rt::MovieClip& c) { c.gotoAndPlay(1); }));
     // the jump over a cell: a high arc, bigger at the top as it comes closer to the viewer
     constexpr int JUMP_FRAMES = 12;
     for (int i = 0; i < JUMP_FRAMES; ++i) {

@@ -5,7 +5,6 @@
 #include "runtime/events/Event.h"
 #include "tonvex/commands/robot/TryToKillCommandChain.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
-#include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/maps/Map.h"
 #include "tonvex/maps/platform/SlideSwitch.h"
 #include "tonvex/utils/RobotState.h"
@@ -51,11 +50,7 @@ void AbstractBomb::hitRobotUnderPoint(int x, int y, bool withOwner) {
 }
 
 void AbstractBomb::hitRobot(const std::shared_ptr<AbstractRobot>& victim) {
-    if (!victim || !victim->model || victim->model->state == RobotState::DEAD || !victim->isExist)
-        return;
-    if (victim->model->vehicle.empty() && !victim->model->shieldObj && robot_ && robot_->player())
-        robot_->bombRobotScore();
-    TryToKillCommandChain(victim).execute();
+    TryToKillCommandChain::hitBy(robot_, victim);
 }
 
 }  // namespace tonvex

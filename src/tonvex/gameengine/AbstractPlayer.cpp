@@ -12,6 +12,7 @@
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
+#include "tonvex/items/weapons/KillModeWeapon.h"
 
 namespace tonvex {
 
@@ -133,7 +134,15 @@ void AbstractPlayer::reStartRobot() {
 void AbstractPlayer::createRobot() {
     robot_ = makeRobot();
     placeOnStart();
+    updateGameModeData();
     updateUI();
+}
+
+void AbstractPlayer::updateGameModeData() {
+    auto run = game();
+    if (!robot_ || !run) return;
+    if (inMode(GameModeConst::KILL_MODE))
+        robot_->baseWeapon(AbstractItem::make<KillModeWeapon>(run, robotPos_.x, robotPos_.y));
 }
 
 void AbstractPlayer::updateUI() {
@@ -160,6 +169,7 @@ void AbstractPlayer::robotRelive() {
     if (!robot_) return;
     placeOnStart();
     robot_->relive();
+    updateGameModeData();
     if (fsmAIController) fsmAIController->start();
 }
 

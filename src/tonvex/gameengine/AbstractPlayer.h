@@ -97,6 +97,8 @@ protected:
     void makeBrain(const std::shared_ptr<AbstractRobot>& robot);
     void releaseBrain();
     void placeOnStart();
+    // The mode's base equipment of a new or revived robot: the kill mode's hammer.
+    void updateGameModeData();
     // The robot's powers, speed and lives into the slot; the count to the mode's start value.
     void updateUI();
     bool inMode(const char* mode) const;

@@ -13,6 +13,7 @@
 #include "tonvex/commands/AbstractCommand.h"
 #include "tonvex/commands/CommandChain.h"
 #include "tonvex/items/ItemRegistry.h"
+#include "tonvex/items/tools/ShieldProp.h"
 #include "tonvex/items/weapons/AbstractWeapon.h"
 #include "tonvex/maps/MapMaster.h"
 
@@ -127,6 +128,19 @@ protected:
                     game->map->deleteItem(x, y);
                     tonvex::Box::create(game, 1, x, y);
                 }
+    }
+
+    // A hittable computer robot whose brain is off, so it stays where it is put.
+    std::shared_ptr<tonvex::AIRobot> standing(tonvex::CellPos at, int robotNum = 1) {
+        auto r = hittable(ai(at, robotNum));
+        r->brainStop();
+        return r;
+    }
+
+    // A shield put on the robot as if it had picked one up.
+    void shield(const std::shared_ptr<tonvex::AbstractRobot>& r) {
+        tonvex::AbstractItem::make<tonvex::ShieldProp>(game, 8, 8)->changeStage(r);
+        game->map->deleProp(8, 8);
     }
 
     std::shared_ptr<tonvex::Bomb> bomb(const std::shared_ptr<tonvex::AbstractRobot>& owner, int x,

@@ -181,7 +181,7 @@ TEST_F(Bombs, AKickedBurningBombStaysAndItsEndLeavesOtherBombsAlone) {
 // Bombs of a life before a knock-out still go off, but lower neither the new life's count nor
 // its capacity: the robot never has more bombs out than it may.
 TEST_F(Bombs, CapacityHoldsAfterAComeback) {
-    game->gameMode = "kill";
+    game->gameMode = "collect";  // a mode with comebacks and no base weapon on the fire key
     auto robot = human({3, 3});
     auto& model = *robot->model;
     runtime().keyDown(FIRE);

@@ -20,10 +20,6 @@ namespace {
 class HitRule : public bombtest::BombBoard {
 protected:
     void hit(const std::shared_ptr<AbstractRobot>& r) { TryToKillCommandChain(r).execute(); }
-    void shield(const std::shared_ptr<AbstractRobot>& r) {
-        AbstractItem::make<ShieldProp>(game, 8, 8)->changeStage(r);
-        game->map->deleProp(8, 8);
-    }
     double flash(const std::shared_ptr<AbstractRobot>& r) {
         return r->view->container()->colorTransform().redOffset;
     }

@@ -1,5 +1,7 @@
 #include "tonvex/commands/robot/TryToKillCommandChain.h"
 
+#include <vector>
+
 #include "runtime/display/MovieClip.h"
 #include "tonvex/GameModel.h"
 #include "tonvex/commands/CommandChain.h"
@@ -13,6 +15,7 @@
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/items/tools/ShieldProp.h"
+#include "tonvex/maps/Map.h"
 #include "tonvex/ui/SoundManger.h"
 #include "tonvex/utils/RobotState.h"
 #include "tonvex/utils/XmlManager.h"
@@ -68,6 +71,23 @@ public:
 
 TryToKillCommandChain::TryToKillCommandChain(std::shared_ptr<AbstractRobot> robot)
     : robot_(std::move(robot)) {}
+
+void TryToKillCommandChain::hitBy(const std::shared_ptr<AbstractRobot>& striker,
+                                  const std::shared_ptr<AbstractRobot>& victim) {
+    if (!victim || !victim->model || victim->model->state == RobotState::DEAD || !victim->isExist)
+        return;
+    if (striker && victim->model->vehicle.empty() && !victim->model->shieldObj)
+        striker->bombRobotScore();
+    TryToKillCommandChain(victim).execute();
+}
+
+void TryToKillCommandChain::hitCell(const std::shared_ptr<AbstractRobot>& striker, const Map& board,
+                                    int x, int y) {
+    if (Map::isOutofScene(x, y)) return;
+    const std::vector<std::shared_ptr<AbstractRobot>> standing = board.getRobot(x, y);
+    for (const auto& r : standing)
+        if (r != striker) hitBy(striker, r);
+}
 
 bool TryToKillCommandChain::useShield(AbstractRobot& robot) {
     auto shield = std::dynamic_pointer_cast<ShieldProp>(robot.model->shieldObj);

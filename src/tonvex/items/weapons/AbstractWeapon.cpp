@@ -115,10 +115,31 @@ void AbstractWeapon::updateWeaponDisplay() {
 }
 
 void AbstractWeapon::robotMoveStop() {
+    freeze(false);
+}
+
+void AbstractWeapon::freeze(bool dropWeapon) {
     auto robot = robot_.lock();
     if (!robot || !robot->controller) return;
-    if (!raceMode()) robot->controller->robotMoveStop();
+    if (!raceMode()) robot->controller->robotMoveStop(dropWeapon);
     robot->controller->robotBombStop();
+}
+
+CellPos AbstractWeapon::robotCell() const {
+    auto robot = robot_.lock();
+    if (!robot || !robot->view) return {};
+    return {robot->view->xGrid(), robot->view->yGrid()};
+}
+
+CellPos AbstractWeapon::cellAhead(int steps) const {
+    auto robot = robot_.lock();
+    CellPos cell = robotCell();
+    const std::string facing = robot && robot->model ? robot->model->robotDirect : "";
+    if (facing == Direction::UP) cell.y -= steps;
+    if (facing == Direction::DOWN) cell.y += steps;
+    if (facing == Direction::LEFT) cell.x -= steps;
+    if (facing == Direction::RIGHT) cell.x += steps;
+    return cell;
 }
 
 void AbstractWeapon::robotMoveStart() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/geom/Point.h"
+#include "tonvex/CellPos.h"
 #include "tonvex/commands/ICommand.h"
 #include "tonvex/items/AbstractItem.h"
 
@@ -59,6 +60,10 @@ public:
     virtual void leaveBoardDisplay() {}
     // The end of one use, as a play command does it.
     void endUse();
+    // The holder's centre cell, and the cell `steps` cells ahead of it along its facing (which
+    // may lie off the board). {0, 0} without a holder.
+    CellPos robotCell() const;
+    CellPos cellAhead(int steps) const;
 
 protected:
     virtual void setWeaponTimesMc();
@@ -68,6 +73,9 @@ protected:
     virtual void addWeaponProp();
     virtual void setWeaponMc() { updateWeaponDisplay(); }
     void setTimesText(const std::string& text);
+    // Stops the holder for a use (its moving, unless in race mode, then its fire key);
+    // `dropWeapon` also takes the held art off the display.
+    void freeze(bool dropWeapon);
 
     std::string _weaponName;
     int _showWeaponMcNum = 0;
