@@ -89,20 +89,21 @@ struct Swing {
     rt::Point pivot;          // in the cell's coordinates, right-facing for the side view
     double start, wind, end;  // degrees, clockwise from +x; the swing runs from wind to end
     double nearer;            // how much larger the hammer gets at the blow (toward the viewer)
+    bool faceDown;            // seen from the side the head's face meets the floor
 };
 
 Swing swingOf(Facing facing) {
     switch (facing) {
         case Facing::Up:
-            return {{8, 17}, 150, 128, 268, -0.1};
+            return {{8, 14}, 150, 128, 268, -0.1, false};
         case Facing::Down:
-            return {{22, 17}, -80, -118, 92, 0.15};
+            return {{22, 17}, -80, -118, 92, 0.15, false};
         default:
-            return {{18.5, 17}, -100, -140, 18, 0};
+            return {{20, 16}, -100, -140, -8, 0, true};
     }
 }
 
-constexpr double SWING_SCALE = 1.7;
+constexpr double SWING_SCALE = 2.2;
 
 std::shared_ptr<const rt::Timeline> swingTimeline(const Side& side) {
     constexpr int N = MeleeWeaponArt::SWING_FRAMES;
@@ -111,7 +112,7 @@ std::shared_ptr<const rt::Timeline> swingTimeline(const Side& side) {
     const Swing s = swingOf(side.facing);
     const Matrix place = (side.mirrored ? MIRROR_CELL : Matrix())
                              .then(Matrix::translation(-side.playPos.x, -side.playPos.y));
-    const double reach = P::HAMMER_LENGTH * SWING_SCALE;
+    const double reach = P::HAMMER_LENGTH * SWING_SCALE;  // the swoosh runs past the head
     for (int frame = 1; frame <= N; ++frame) {
         double angle, scale = SWING_SCALE;
         if (frame <= WOUND) {
@@ -139,12 +140,18 @@ std::shared_ptr<const rt::Timeline> swingTimeline(const Side& side) {
         }
         tl->place(frame, SymbolKit::placed("", hammerPiece(), 1, arm.then(place)));
         if (frame >= BLOW) {
-            const double r = (reach - 3) * (1 + s.nearer), a = s.end * M_PI / 180;
-            const rt::Point hit{s.pivot.x + std::cos(a) * r, s.pivot.y + std::sin(a) * r};
+            // the head's leading face, a quarter turn ahead of the handle in the swing; seen
+            // from the front or back the head itself lands on the cell
+            const double k = SWING_SCALE * (1 + s.nearer), a = s.end * M_PI / 180;
+            const double along = P::HEAD_CENTRE * k, ahead = s.faceDown ? P::HEAD_FACE * k : 0;
+            const rt::Point hit{s.pivot.x + std::cos(a) * along - std::sin(a) * ahead,
+                                s.pivot.y + std::sin(a) * along + std::cos(a) * ahead};
             const double t = (frame - BLOW) / double(N - BLOW);
-            tl->place(frame, SymbolKit::placed(
-                                 "", SymbolKit::drawn([t](rt::Graphics& g) { P::impact(g, t); }), 2,
-                                 Matrix::translation(hit.x, hit.y).then(place)));
+            tl->place(
+                frame,
+                SymbolKit::placed(
+                    "", SymbolKit::drawn([t](rt::Graphics& g) { P::impact(g, t); }), 2,
+                    Matrix::scaling(1.4, 1.4).then(Matrix::translation(hit.x, hit.y)).then(place)));
         }
     }
     tl->action(N, rt::Timeline::FrameAction::stop());
@@ -152,6 +159,8 @@ std::shared_ptr<const rt::Timeline> swingTimeline(const Side& side) {
 }
 
 // --- the punch: the glove shoots out on its spring from the start point along the facing
+
+constexpr double PUNCH_GLOVE = 1.3;
 
 Matrix punchDirection(const Side& side) {
     if (side.facing == Facing::Up) return turned(-90);
@@ -170,7 +179,7 @@ std::shared_ptr<const rt::Timeline> punchTimeline(const Side& side, int reach) {
     for (int frame = 1; frame <= N; ++frame) {
         const double k = out[static_cast<std::size_t>(frame - 1)];
         const double tip = k < 0 ? k : k * full;
-        const double wrist = tip - P::GLOVE_LENGTH - 1;
+        const double wrist = tip - (P::GLOVE_LENGTH + 1) * PUNCH_GLOVE;
         const double squash = stopped && frame >= 6 && frame <= 8 ? (frame == 6 ? 1 : 0.5) : 0;
         tl->place(frame, SymbolKit::placed(
                              "", SymbolKit::drawn([len = std::max(0.0, wrist)](rt::Graphics& g) {
@@ -178,7 +187,9 @@ std::shared_ptr<const rt::Timeline> punchTimeline(const Side& side, int reach) {
                              }),
                              0, dir));
         tl->place(frame, SymbolKit::placed("", glovePiece(squash), 1,
-                                           Matrix::translation(wrist, 0).then(dir)));
+                                           Matrix::scaling(PUNCH_GLOVE, PUNCH_GLOVE)
+                                               .then(Matrix::translation(wrist, 0))
+                                               .then(dir)));
         if (stopped && frame >= 6) {
             const double t = (frame - 6) / double(N - 6);
             tl->place(

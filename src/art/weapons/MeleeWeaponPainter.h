@@ -12,6 +12,9 @@ class MeleeWeaponPainter {
 public:
     // The hammer's length from the grip to the far face of its head at scale 1.
     static constexpr double HAMMER_LENGTH = 13;
+    // The head's centre along the handle, and how far its faces stand off the handle's line.
+    static constexpr double HEAD_CENTRE = HAMMER_LENGTH - 3.5;
+    static constexpr double HEAD_FACE = 7;
     // The glove's length from the wrist to the knuckles.
     static constexpr double GLOVE_LENGTH = 10;
 

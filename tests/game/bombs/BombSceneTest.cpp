@@ -3,11 +3,7 @@
 // of the key frames go to $TONVEX_TEST_OUT/bomb_scene.png.
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "art/ArtSymbols.h"
-#include "game/bombs/BoardStrip.h"
-#include "game/bombs/BombBoard.h"
+#include "game/bombs/BoardScene.h"
 #include "tonvex/maps/Map.h"
 #include "tonvex/utils/RobotState.h"
 
@@ -15,49 +11,18 @@ using namespace tonvex;
 
 namespace {
 
-class BombScene : public bombtest::BombBoard {
+class BombScene : public bombtest::BoardScene {
 protected:
-    void registerArt() override { art::registerSymbols(); }
-
     void SetUp() override {
-        BombBoard::SetUp();
-        drawRing();  // boxes by the robot's path
-        for (auto [x, y] : {std::pair{3, 3}, {2, 5}, {1, 5}, {3, 7}, {5, 7}, {5, 3}}) {
-            auto box = Box::create(game, 5 + (x + y) % 5, x, y);
-            box->isExist = true;
-        }
+        BoardScene::SetUp();
+        // Boxes by the robot's path.
+        for (auto [x, y] : {std::pair{3, 3}, {2, 5}, {1, 5}, {3, 7}, {5, 7}, {5, 3}}) crate(x, y);
         for (int x = 2; x < 10; x += 2)
             for (int y = 2; y < 9; y += 2)
-                if (!game->map->getBox(x, y)) Box::create(game, 24, x, y);
+                if (!game->map->getBox(x, y)) crate(x, y, false);
         game->mapMaster->propProb = 1;
         *game->mapPropArr = {"NumProp", "PowProp", "SpeedProp", "CoinProp", "ShieldProp"};
     }
-
-    // Holds the key until the robot's centre is in the cell and lies on its grid line.
-    void walk(const std::shared_ptr<AbstractRobot>& r, int key, int col, int row) {
-        runtime().keyDown(key);
-        for (int i = 0; i < 60; ++i) {
-            frames(1);
-            const double dx = r->view->xPos() - col * 30, dy = r->view->yPos() - row * 30;
-            if (r->view->xGrid() == col && r->view->yGrid() == row && std::abs(dx) < 4.5 &&
-                std::abs(dy) < 4.5)
-                break;
-        }
-        runtime().keyUp(key);
-        frames(4);
-        r->view->xPos(col * 30);  // settle on the line, as a player lets go on it
-        r->view->yPos(row * 30);
-    }
-
-    void fire() {
-        runtime().keyDown(FIRE);
-        runtime().keyUp(FIRE);
-    }
-
-    void snapshot() { strip.snapshot(stage(), *game); }
-    void writeStrip(const std::string& file) { strip.write(file); }
-
-    bombtest::BoardStrip strip;
 };
 
 }  // namespace
