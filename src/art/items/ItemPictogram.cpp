@@ -8,7 +8,6 @@
 
 #include "art/style/Style.h"
 #include "runtime/display/Graphics.h"
-#include "runtime/geom/Matrix.h"
 #include "runtime/geom/Point.h"
 
 namespace art {
@@ -20,19 +19,10 @@ using Kind = ItemPictogram::Kind;
 using Pts = std::vector<rt::Point>;
 
 constexpr double LINE = 1.2;
-constexpr Rgb STEEL = 0xc3ccd6;
+constexpr Rgb STEEL = Palette::STEEL;
 constexpr Rgb DARK = 0x2c3042;
-constexpr Rgb WOOD = 0xa0673a;
-constexpr Rgb RED = 0xe63946;
-
-// A fill lit from the upper left over the box around (cx, cy) of radius r.
-void beginLit(rt::Graphics& g, Rgb fill, double cx, double cy, double r) {
-    rt::Matrix m;
-    m.createGradientBox(r * 3, r * 3, 0, cx - r * 1.7, cy - r * 1.7);
-    g.beginGradientFill(rt::GradientType::Radial,
-                        {Palette::lighter(fill, 0.45), fill, Palette::darker(fill, 0.3)}, {1, 1, 1},
-                        {0, 120, 255}, m);
-}
+constexpr Rgb WOOD = Palette::WOOD;
+constexpr Rgb RED = Palette::WEAPON_RED;
 
 void ink(rt::Graphics& g, Rgb fill, double width = LINE) {
     g.lineStyle(width, Palette::outlineFor(fill));
@@ -51,7 +41,7 @@ void poly(rt::Graphics& g, Rgb fill, const Pts& pts) {
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
     ink(g, fill);
-    beginLit(g, fill, (x0 + x1) / 2, (y0 + y1) / 2, std::max(x1 - x0, y1 - y0) / 2);
+    Style::beginLit(g, fill, (x0 + x1) / 2, (y0 + y1) / 2, std::max(x1 - x0, y1 - y0) / 2);
     path(g, pts);
     g.endFill();
     g.lineStyle();
@@ -165,7 +155,7 @@ void speed(rt::Graphics& g) {
 
 void life(rt::Graphics& g) {
     ink(g, 0xff3b5c);
-    beginLit(g, 0xff3b5c, -1, -1, 9);
+    Style::beginLit(g, 0xff3b5c, -1, -1, 9);
     g.moveTo(0, 9);
     g.cubicCurveTo(-12, 1, -9.5, -9, -4.8, -9);
     g.cubicCurveTo(-2.2, -9, -0.6, -7, 0, -5);
@@ -197,7 +187,7 @@ void star(rt::Graphics& g, double cx, double cy, double r, Rgb fill) {
         pts.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
     }
     ink(g, fill);
-    beginLit(g, fill, cx, cy, r);
+    Style::beginLit(g, fill, cx, cy, r);
     path(g, pts);
     g.endFill();
     g.lineStyle();
@@ -222,11 +212,11 @@ void shield(rt::Graphics& g) {
         g.cubicCurveTo(-6 * s, -7 * s, -3 * s, -7.5 * s, 0, -9.5 * s);
     };
     ink(g, STEEL);
-    beginLit(g, STEEL, 0, 0, 9);
+    Style::beginLit(g, STEEL, 0, 0, 9);
     outline(1);
     g.endFill();
     ink(g, 0x3a86ff);
-    beginLit(g, 0x3a86ff, 0, 0, 7);
+    Style::beginLit(g, 0x3a86ff, 0, 0, 7);
     outline(0.72);
     g.endFill();
     g.lineStyle();
@@ -284,7 +274,7 @@ void gun(rt::Graphics& g, Rgb body, Rgb grip, Rgb trim, bool laser) {
         Style::oval(g, -3.5, -7.5, 4, 2.6, trim);
         // the squirt
         ink(g, 0x48cae4);
-        beginLit(g, 0x90e0ef, 10, 3, 2);
+        Style::beginLit(g, 0x90e0ef, 10, 3, 2);
         g.moveTo(10, 0);
         g.curveTo(12.2, 3.6, 10, 5);
         g.curveTo(7.8, 3.6, 10, 0);
@@ -377,7 +367,7 @@ void powerFist(rt::Graphics& g) {
     poly(g, Palette::WHITE, {{-10.5, -5}, {-5, -6}, {-5, 6.5}, {-10.5, 5.5}});
     Style::stroke(g, {{-9.8, 0.2}, {-5.8, 0.2}}, 1.4, RED);
     ink(g, RED);
-    beginLit(g, RED, 1, -2, 9);
+    Style::beginLit(g, RED, 1, -2, 9);
     g.moveTo(-5.5, -6.5);
     g.cubicCurveTo(-3, -10.5, 8.5, -10.5, 10, -2);
     g.cubicCurveTo(11, 5, 6, 8.5, -1, 8);
@@ -386,7 +376,7 @@ void powerFist(rt::Graphics& g) {
     g.endFill();
     // the thumb, folded over the front of the fist
     ink(g, RED);
-    beginLit(g, RED, -1, -4, 5);
+    Style::beginLit(g, RED, -1, -4, 5);
     g.moveTo(-5, -4);
     g.cubicCurveTo(-3, -7.5, 3, -7, 4, -3.5);
     g.cubicCurveTo(4.5, -1.5, 2, -0.5, -1, -1.5);
@@ -451,7 +441,7 @@ void dragon(rt::Graphics& g) {
               {-11.5 + i * 2.5, 2.5 - i * 3.2},
               {-8.5 + i * 2.5, 1 - i * 3.2}});
     ink(g, DRAGON);
-    beginLit(g, DRAGON, -1, -1, 8);
+    Style::beginLit(g, DRAGON, -1, -1, 8);
     g.moveTo(-7, 7);
     g.cubicCurveTo(-9, -1, -6, -7, 0, -7);
     g.cubicCurveTo(3, -7, 4, -4, 5, -3);

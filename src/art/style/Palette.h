@@ -13,6 +13,10 @@ public:
 
     static constexpr Rgb OUTLINE = 0x2b1d12;
     static constexpr Rgb WHITE = 0xffffff;
+    // The weapons' materials, the same on the item icons and in the robots' hands.
+    static constexpr Rgb STEEL = 0xc3ccd6;
+    static constexpr Rgb WOOD = 0xa0673a;
+    static constexpr Rgb WEAPON_RED = 0xe63946;
 
     // Paint colour of each robot character 0..5.
     static constexpr std::array<Rgb, 6> ROBOT = {0x09CEFF, 0xFE45A0, 0x35DE28,

@@ -165,6 +165,14 @@ void Style::stroke(rt::Graphics& g, std::initializer_list<rt::Point> points, dou
     g.lineStyle();
 }
 
+void Style::beginLit(rt::Graphics& g, Palette::Rgb fill, double cx, double cy, double r) {
+    rt::Matrix m;
+    m.createGradientBox(r * 3, r * 3, 0, cx - r * 1.7, cy - r * 1.7);
+    g.beginGradientFill(rt::GradientType::Radial,
+                        {Palette::lighter(fill, 0.45), fill, Palette::darker(fill, 0.3)}, {1, 1, 1},
+                        {0, 120, 255}, m);
+}
+
 void Style::sparkle(rt::Graphics& g, double cx, double cy, double s, Palette::Rgb fill,
                     double alpha) {
     g.lineStyle();

@@ -40,6 +40,9 @@ public:
     // A four-pointed twinkle of size s (tip to centre) about (cx, cy), without outline.
     static void sparkle(rt::Graphics& g, double cx, double cy, double s, Palette::Rgb fill,
                         double alpha = 1);
+    // Begins a fill lit from the upper left over the box around (cx, cy) of radius r: lighter,
+    // the colour, darker.
+    static void beginLit(rt::Graphics& g, Palette::Rgb fill, double cx, double cy, double r);
     // A soft shadow ellipse on the ground.
     static void shadow(rt::Graphics& g, double cx, double cy, double rx, double ry);
 

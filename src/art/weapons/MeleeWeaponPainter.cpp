@@ -7,7 +7,6 @@
 #include "art/style/Palette.h"
 #include "art/style/Style.h"
 #include "runtime/display/Graphics.h"
-#include "runtime/geom/Matrix.h"
 
 namespace art {
 
@@ -15,26 +14,17 @@ namespace {
 
 using Rgb = Palette::Rgb;
 
-constexpr Rgb WOOD = 0xa0673a;
-constexpr Rgb STEEL = 0xc3ccd6;
-constexpr Rgb RED = 0xe63946;
+constexpr Rgb WOOD = Palette::WOOD;
+constexpr Rgb STEEL = Palette::STEEL;
+constexpr Rgb RED = Palette::WEAPON_RED;
 constexpr Rgb CUFF = 0xf1faee;
 constexpr Rgb SPRING = 0x9aa5b1;
 constexpr Rgb BANG = 0xffe066;
 constexpr double LINE = 1.2;
 
-// A fill lit from the upper left over the box around (cx, cy) of radius r.
-void beginLit(rt::Graphics& g, Rgb fill, double cx, double cy, double r) {
-    rt::Matrix m;
-    m.createGradientBox(r * 3, r * 3, 0, cx - r * 1.7, cy - r * 1.7);
-    g.beginGradientFill(rt::GradientType::Radial,
-                        {Palette::lighter(fill, 0.45), fill, Palette::darker(fill, 0.3)}, {1, 1, 1},
-                        {0, 120, 255}, m);
-}
-
 void roundBox(rt::Graphics& g, Rgb fill, double x, double y, double w, double h, double r) {
     g.lineStyle(LINE, Palette::outlineFor(fill));
-    beginLit(g, fill, x + w / 2, y + h / 2, std::max(w, h) / 2);
+    Style::beginLit(g, fill, x + w / 2, y + h / 2, std::max(w, h) / 2);
     g.drawRoundRect(x, y, w, h, r);
     g.endFill();
     g.lineStyle();
@@ -88,7 +78,7 @@ void MeleeWeaponPainter::glove(rt::Graphics& g, double squash) {
     g.lineStyle();
     // the padded fist
     g.lineStyle(LINE, Palette::outlineFor(RED));
-    beginLit(g, RED, len * 0.55, -1, 6);
+    Style::beginLit(g, RED, len * 0.55, -1, 6);
     g.moveTo(2.4, -4.6 * tall);
     g.cubicCurveTo(4, -7.4 * tall, len + 0.5, -7 * tall, len + 1, -1);
     g.cubicCurveTo(len + 1.4, 4.8 * tall, len - 2, 6.4 * tall, 4, 6 * tall);
@@ -97,7 +87,7 @@ void MeleeWeaponPainter::glove(rt::Graphics& g, double squash) {
     g.endFill();
     // the thumb folded over the top
     g.lineStyle(LINE, Palette::outlineFor(RED));
-    beginLit(g, RED, 4.5, -3, 3);
+    Style::beginLit(g, RED, 4.5, -3, 3);
     g.moveTo(2.8, -3);
     g.cubicCurveTo(4, -5.8 * tall, 8, -5.4 * tall, 8.4, -2.4);
     g.cubicCurveTo(8.6, -0.8, 6.6, -0.2, 4.6, -1);
