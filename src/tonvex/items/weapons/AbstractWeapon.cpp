@@ -12,6 +12,7 @@
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/ui/SoundManger.h"
 #include "tonvex/utils/Direction.h"
+#include "tonvex/utils/FacingStep.h"
 #include "tonvex/utils/RobotState.h"
 #include "tonvex/utils/SafeAttach.h"
 
@@ -134,12 +135,9 @@ CellPos AbstractWeapon::robotCell() const {
 CellPos AbstractWeapon::cellAhead(int steps) const {
     auto robot = robot_.lock();
     CellPos cell = robotCell();
-    const std::string facing = robot && robot->model ? robot->model->robotDirect : "";
-    if (facing == Direction::UP) cell.y -= steps;
-    if (facing == Direction::DOWN) cell.y += steps;
-    if (facing == Direction::LEFT) cell.x -= steps;
-    if (facing == Direction::RIGHT) cell.x += steps;
-    return cell;
+    if (!robot || !robot->model) return cell;
+    const CellPos step = FacingStep::of(robot->model->robotDirect);
+    return {cell.x + steps * step.x, cell.y + steps * step.y};
 }
 
 void AbstractWeapon::robotMoveStart() {
