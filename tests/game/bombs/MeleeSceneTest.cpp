@@ -39,7 +39,12 @@ TEST_F(MeleeScene, HammerBreaksACrateThenKnocksOutARobot) {
     walk(r, RIGHT, 3, 3);
     auto hammer = std::dynamic_pointer_cast<HammerProp>(r->view->weaponObj());
     ASSERT_TRUE(hammer);
-    snapshot(1, 2, 6, 3, 3);  // held, with its counter
+    for (const char* facing : {"_Down", "_Left", "_Up", "_Right"}) {
+        r->view->robotTurn(facing);
+        frames(3);  // held in step with the walk
+        snapshot(1, 2, 6, 3, 3);
+    }
+    r->view->normalStop();
     useWithShots(hammer, {2, 5, 8, 10, 11});
     EXPECT_EQ(game->map->getBox(4, 3), nullptr);
     frames(6);
@@ -75,7 +80,7 @@ TEST_F(MeleeScene, FistPunchesAsFarAsItGets) {
     auto r = human({2, 3});
     auto fist = AbstractItem::make<BoxingProp>(game, 2, 3);
     frames(1);
-    fist->totalUseNum = 3;
+    fist->totalUseNum = 5;
     r->view->robotTurn("_Right");
     r->view->normalStop();
     crate(3, 3, false);  // a centre block right ahead
@@ -95,5 +100,17 @@ TEST_F(MeleeScene, FistPunchesAsFarAsItGets) {
     EXPECT_TRUE(game->map->getBox(3, 3));
     EXPECT_EQ(game->map->getBox(4, 5), nullptr);
     EXPECT_EQ(victim->model->state, RobotState::DEAD);
+
+    // the glove in hand and a full punch, facing down and up
+    r->view->yPos(5 * 30);
+    for (const char* facing : {"_Down", "_Up"}) {
+        r->view->robotTurn(facing);
+        frames(3);
+        snapshot(1, 2, 5, 7, 2);
+        fire();
+        frames(7);
+        snapshot(1, 2, 5, 7, 2);
+        for (int i = 0; i < 30 && fist->weaponPlay; ++i) frames(1);
+    }
     writeStrip("melee_fist.png", 3);
 }
