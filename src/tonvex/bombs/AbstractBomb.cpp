@@ -7,7 +7,6 @@
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/maps/Map.h"
 #include "tonvex/maps/platform/SlideSwitch.h"
-#include "tonvex/utils/RobotState.h"
 
 namespace tonvex {
 

@@ -14,6 +14,7 @@
 #include "tonvex/items/weapons/HammerProp.h"
 #include "tonvex/items/weapons/KillModeWeapon.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/maps/platform/SlideSwitch.h"
 #include "tonvex/utils/RobotState.h"
 
 using namespace tonvex;
@@ -65,6 +66,13 @@ protected:
     std::shared_ptr<AIRobot> target(int x, int y) { return standing({x, y}); }
     static bool out(const std::shared_ptr<AbstractRobot>& r) {
         return r->model->state == RobotState::DEAD;
+    }
+    // A slide switch on the cell that counts how often it is turned.
+    std::shared_ptr<SlideSwitch> lever(int x, int y, int& turns) {
+        auto tile = SlideSwitch::create(game, x, y);
+        tile->addEventListener(SlideSwitch::DIRECTION_CHANGE,
+                               rt::Listener::fromFunction([&turns](rt::Event&) { ++turns; }));
+        return tile;
     }
     std::string playName(const AbstractWeapon& w) {
         return w.weaponPlay ? w.weaponPlay->name() : "";
@@ -160,6 +168,7 @@ TEST_F(Melee, PunchReachPicksTheClip) {
         {"second cell box", 6, 4, "soft", "boxing_Right_Play_2"},
         {"second cell centre block", 6, 4, "block", "boxing_Right_Play_2"},
         {"nothing", 5, 4, "", "boxing_Right_Play"},
+        {"slide switch", 5, 4, "switch", "boxing_Right_Play_3"},  // last: it keeps its cell
     };
     std::shared_ptr<PersonRobot> r;
     auto fist = striker<BoxingProp>(r);
@@ -170,6 +179,7 @@ TEST_F(Melee, PunchReachPicksTheClip) {
         if (c.what == "block") wall(c.x, c.y);
         if (c.what == "bomb") bomb(r, c.x, c.y);
         if (c.what == "item") AbstractItem::make<NumProp>(game, c.x, c.y);
+        if (c.what == "switch") SlideSwitch::create(game, c.x, c.y);
         fire();
         EXPECT_EQ(playName(*fist), c.clip) << c.name;
         while (fist->weaponPlay) frames(1);
@@ -301,4 +311,39 @@ TEST_F(Melee, LevelEndDisposesAWeaponMidUse) {
     EXPECT_EQ(hammer->weaponTimesMc(), nullptr);
     EXPECT_EQ(r->inEngineArr()->getCommandByName("HammerPlayCommand"), nullptr);
     EXPECT_EQ(game->map->getBox(5, 4), box);
+}
+
+// A slide switch ahead turns under the hammer and stops the fist; an item lying on it is
+// destroyed by the hammer and collected by the fist, which then punches on, and the switch
+// stays as it was.
+TEST_F(Melee, SlideSwitchesTurnUnlessAnItemLiesOnThem) {
+    std::shared_ptr<PersonRobot> r;
+    auto hammer = striker<HammerProp>(r);
+    int hammered = 0;
+    auto tile = lever(5, 4, hammered);
+    use(hammer);
+    EXPECT_EQ(hammered, 1);
+    AbstractItem::make<NumProp>(game, 5, 4);
+    use(hammer);
+    EXPECT_EQ(hammered, 1);
+    EXPECT_EQ(game->map->getProp(5, 4), nullptr);
+    EXPECT_EQ(r->model->allowBomb, 1);
+    tile->dispose();
+
+    auto fist = AbstractItem::make<BoxingProp>(game, 4, 4);
+    frames(1);
+    r->view->robotTurn("_Right");
+    r->view->normalStop();
+    int punched = 0;
+    auto other = lever(5, 4, punched);
+    auto behind = target(6, 4);
+    use(fist);
+    EXPECT_EQ(punched, 1);
+    EXPECT_FALSE(out(behind));
+    AbstractItem::make<NumProp>(game, 5, 4);
+    use(fist);
+    EXPECT_EQ(punched, 1);
+    EXPECT_EQ(r->model->allowBomb, 2);
+    EXPECT_TRUE(out(behind));
+    other->dispose();
 }

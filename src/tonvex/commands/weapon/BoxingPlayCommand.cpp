@@ -10,13 +10,19 @@
 #include "tonvex/items/weapons/AbstractWeapon.h"
 #include "tonvex/maps/Box.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/maps/platform/SlideSwitch.h"
 
 namespace tonvex {
 
 // Centre blocks and hidden blockers are boxes that cannot break: they stop a punch as a wall
 // does, so it never reaches what stands behind them.
 bool BoxingPlayCommand::stopsPunch(const Map& board, int x, int y) {
-    return board.getFixedBox(x, y) == 1 || board.getBox(x, y) || board.getBomb(x, y);
+    return board.getFixedBox(x, y) == 1 || board.getBox(x, y) || board.getBomb(x, y) ||
+           slideSwitch(board, x, y);
+}
+
+std::shared_ptr<SlideSwitch> BoxingPlayCommand::slideSwitch(const Map& board, int x, int y) {
+    return std::dynamic_pointer_cast<SlideSwitch>(board.getPlatForm(x, y));
 }
 
 int BoxingPlayCommand::checkAttactDistance() {
@@ -52,18 +58,21 @@ bool BoxingPlayCommand::tryToDestory(int x, int y) {
         }
     } else if (auto bomb = board->getBomb(x, y)) {
         bomb->dispatchEvent(Bomb::BLAST_EVENT);
+    } else if (auto item = board->getProp(x, y)) {
+        // collected as if walked onto; a switch under it is left alone and the punch goes on
+        stops = false;
+        item->changeStage(robot);
+        try {
+            item->eatProp();
+        } catch (const std::exception& error) {
+            rt::Log::write(std::string("BoxingPlayCommand: taking the item off failed: ") +
+                           error.what());
+        }
+        if (disposed_) return false;
+    } else if (auto tile = slideSwitch(*board, x, y)) {
+        tile->changeDirection();
     } else {
         stops = false;
-        if (auto item = board->getProp(x, y)) {
-            item->changeStage(robot);
-            try {
-                item->eatProp();
-            } catch (const std::exception& error) {
-                rt::Log::write(std::string("BoxingPlayCommand: taking the item off failed: ") +
-                               error.what());
-            }
-            if (disposed_) return false;
-        }
     }
     TryToKillCommandChain::hitCell(robot, *board, own_.x, own_.y);
     TryToKillCommandChain::hitCell(robot, *board, x, y);

@@ -3,9 +3,12 @@
 
 namespace tonvex {
 
+class SlideSwitch;
+
 // One punch of the power fist: the swing's timing, then up to two cells ahead are punched in
 // turn until one stops the punch. Fixed walls and every box stop it (a breakable box breaks),
-// a bomb is set off and stops it, an item is collected by the puncher and the punch goes on.
+// a bomb is set off and stops it, a slide switch turns and stops it, an item is collected by
+// the puncher and the punch goes on.
 // Collecting a weapon puts the fist away, and that ends the punch at once.
 class BoxingPlayCommand : public HammerPlayCommand {
 public:
@@ -26,6 +29,7 @@ protected:
 
 private:
     static bool stopsPunch(const Map& board, int x, int y);
+    static std::shared_ptr<SlideSwitch> slideSwitch(const Map& board, int x, int y);
 };
 
 }  // namespace tonvex

@@ -9,6 +9,7 @@
 #include "tonvex/items/weapons/AbstractWeapon.h"
 #include "tonvex/maps/Box.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/maps/platform/SlideSwitch.h"
 #include "tonvex/utils/Direction.h"
 
 namespace tonvex {
@@ -63,6 +64,8 @@ void HammerPlayCommand::strike(AbstractWeapon& weapon) {
         bomb->dispatchEvent(Bomb::BLAST_EVENT);
     } else if (auto item = board->getProp(target.x, target.y)) {
         item->deleProp();
+    } else {
+        SlideSwitch::strike(*board, target.x, target.y);
     }
     TryToKillCommandChain::hitCell(robot, *board, own_.x, own_.y);
     TryToKillCommandChain::hitCell(robot, *board, target.x, target.y);
