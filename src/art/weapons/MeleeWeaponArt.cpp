@@ -64,7 +64,7 @@ const rt::ChildFactory& hammerPiece() {
 
 const rt::ChildFactory& glovePiece(double squash) {
     static std::array<rt::ChildFactory, 3> cache;
-    const int i = std::clamp(static_cast<int>(squash * 2 + 0.5), 0, 2);
+    const int i = std::clamp(static_cast<int>(std::lround(squash * 2)), 0, 2);
     if (!cache[static_cast<std::size_t>(i)])
         cache[static_cast<std::size_t>(i)] =
             SymbolKit::drawn([s = i / 2.0](rt::Graphics& g) { P::glove(g, s); });

@@ -84,7 +84,9 @@ void TryToKillCommandChain::hitBy(const std::shared_ptr<AbstractRobot>& striker,
 void TryToKillCommandChain::hitCell(const std::shared_ptr<AbstractRobot>& striker, const Map& board,
                                     int x, int y) {
     if (Map::isOutofScene(x, y)) return;
-    const std::vector<std::shared_ptr<AbstractRobot>> standing = board.getRobot(x, y);
+    // a copy: every hit may change the cell's list
+    const auto& listed = board.getRobot(x, y);
+    const std::vector<std::shared_ptr<AbstractRobot>> standing(listed.begin(), listed.end());
     for (const auto& r : standing)
         if (r != striker) hitBy(striker, r);
 }
