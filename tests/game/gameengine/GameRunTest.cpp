@@ -361,7 +361,7 @@ TEST_F(GameRun, PanelAndPauseScreenInALevel) {
 TEST_F(GameRunClock, SpaceResumesWithoutDroppingABomb) {
     GameModel::enemiesNum(0);
     GameModel::onePOneBombDate(PauseHelp::SPACE);
-    start("kill");
+    start("collect");  // no base weapon takes the fire key
     buildBoard();
     runtime().advanceTime(11);
     runtime().stepFrames(3);
