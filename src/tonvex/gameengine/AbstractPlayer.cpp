@@ -4,6 +4,7 @@
 
 #include "runtime/display/Library.h"
 #include "runtime/filters/GlowFilter.h"
+#include "tonvex/GameModel.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/commands/robot/TryToKillCommandChain.h"
 #include "tonvex/gameengine/Game.h"
@@ -12,7 +13,10 @@
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
+#include "tonvex/items/vehicle/SpeedModeRide.h"
 #include "tonvex/items/weapons/KillModeWeapon.h"
+#include "tonvex/items/weapons/SpeedModeWeapon.h"
+#include "tonvex/items/weapons/WaterModeWeapon.h"
 
 namespace tonvex {
 
@@ -141,8 +145,17 @@ void AbstractPlayer::createRobot() {
 void AbstractPlayer::updateGameModeData() {
     auto run = game();
     if (!robot_ || !run) return;
-    if (inMode(GameModeConst::KILL_MODE))
-        robot_->baseWeapon(AbstractItem::make<KillModeWeapon>(run, robotPos_.x, robotPos_.y));
+    const int x = robotPos_.x;
+    const int y = robotPos_.y;
+    if (inMode(GameModeConst::KILL_MODE)) {
+        robot_->baseWeapon(AbstractItem::make<KillModeWeapon>(run, x, y));
+    } else if (inMode(GameModeConst::WATER_MODE)) {
+        robot_->baseWeapon(AbstractItem::make<WaterModeWeapon>(run, x, y));
+    } else if (inMode(GameModeConst::SPEED_MODE)) {
+        robot_->baseWeapon(AbstractItem::make<SpeedModeWeapon>(run, x, y));
+        const std::string ride = SpeedModeRide::ofStage(GameModel::stages());
+        if (!ride.empty()) robot_->baseCarProp(AbstractItem::create(ride, run, x, y));
+    }
 }
 
 void AbstractPlayer::updateUI() {

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "art/items/ItemIconArt.h"
+#include "art/robots/RobotArt.h"
 #include "art/weapons/MeleeWeaponArt.h"
+#include "art/weapons/ToyWeaponArt.h"
 #include "game/bombs/BombBoard.h"
 #include "runtime/display/MovieClip.h"
 #include "tonvex/commands/weapon/BoxingPlayCommand.h"
@@ -10,9 +13,12 @@
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/items/tools/NumProp.h"
 #include "tonvex/items/tools/ShieldProp.h"
+#include "tonvex/items/vehicle/HooverCraftInSpeedMode.h"
 #include "tonvex/items/weapons/BoxingProp.h"
 #include "tonvex/items/weapons/HammerProp.h"
 #include "tonvex/items/weapons/KillModeWeapon.h"
+#include "tonvex/items/weapons/SpeedModeWeapon.h"
+#include "tonvex/items/weapons/WaterModeWeapon.h"
 #include "tonvex/maps/Map.h"
 #include "tonvex/maps/platform/SlideSwitch.h"
 #include "tonvex/utils/RobotState.h"
@@ -346,4 +352,34 @@ TEST_F(Melee, SlideSwitchesTurnUnlessAnItemLiesOnThem) {
     EXPECT_EQ(r->model->allowBomb, 2);
     EXPECT_TRUE(out(behind));
     other->dispose();
+}
+
+// The water and race modes hand out their own base equipment at spawn and at a comeback; the
+// race also gives the stage's ride.
+class ModeGear : public Melee {
+protected:
+    void registerArt() override {
+        Melee::registerArt();
+        art::RobotArt::registerSymbols();
+        art::ToyWeaponArt::registerSymbols();
+        art::ItemIconArt::registerSymbols();
+    }
+};
+
+TEST_F(ModeGear, WaterAndRaceGearAtSpawn) {
+    game->gameMode = "water";
+    GameModel::gameMode("water");
+    auto swimmer = human({4, 4});
+    EXPECT_TRUE(std::dynamic_pointer_cast<WaterModeWeapon>(swimmer->view->weaponObj()));
+    swimmer->kill();
+    swimmer->player()->robotRelive();
+    EXPECT_TRUE(std::dynamic_pointer_cast<WaterModeWeapon>(swimmer->view->weaponObj()));
+
+    game->gameMode = "speed";
+    GameModel::gameMode("speed");
+    GameModel::stages("Water");
+    auto racer = human({8, 4});
+    EXPECT_TRUE(std::dynamic_pointer_cast<SpeedModeWeapon>(racer->view->weaponObj()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<HooverCraftInSpeedMode>(racer->baseCarProp()));
+    GameModel::stages("random");
 }

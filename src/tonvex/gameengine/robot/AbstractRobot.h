@@ -99,6 +99,7 @@ public:
     const std::shared_ptr<AbstractWeapon>& baseWeapon() const { return baseWeapon_; }
     void baseWeapon(const std::shared_ptr<AbstractWeapon>& weapon);
     // The race mode's built-in ride: stored and attached.
+    const std::shared_ptr<AbstractItem>& baseCarProp() const { return baseCarProp_; }
     void baseCarProp(const std::shared_ptr<AbstractItem>& ride);
 
     // --- scoring, forwarded to the owning player
