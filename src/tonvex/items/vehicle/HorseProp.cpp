@@ -32,7 +32,7 @@ void HorseProp::install(AbstractRobot& robot) {
     robot.controller->stopMcSurrogate(RobotController::Func(this, &HorseProp::frogMcStop));
 }
 
-std::shared_ptr<rt::MovieClip> HorseProp::mc() const {
+std::shared_ptr<rt::MovieClip> HorseProp::riderClip() const {
     auto robot = rider();
     return robot && robot->view ? robot->view->bodyClip() : nullptr;
 }
@@ -67,7 +67,7 @@ void HorseProp::frog(int x, int y) {
     robot->controller->robotBombStop();
     robot->moveFunc(jump);
     jumping_ = true;
-    if (auto clip = mc()) clip->gotoAndPlay(JUMP_START);
+    if (auto clip = riderClip()) clip->gotoAndPlay(JUMP_START);
 }
 
 // One step along the jump's axis, landing exactly on the target line, and a drift across it
@@ -98,13 +98,13 @@ void HorseProp::endJump() {
     auto hold = strongRef();
     jumping_ = false;
     robot->model->speed = {0, 0};
-    if (auto clip = mc()) clip->gotoAndStop(1);
+    if (auto clip = riderClip()) clip->gotoAndStop(1);
     robot->controller->robotBombStart();
     robot->controller->robotMoveStart();
 }
 
 void HorseProp::frogMcStop() {
-    auto clip = mc();
+    auto clip = riderClip();
     if (clip && clip->currentFrame() == HOP_END) clip->gotoAndStop(1);
 }
 

@@ -30,7 +30,7 @@ public:
     // The rest handler of the rider's controller.
     void frogMcStop();
     // The rider's body clip.
-    std::shared_ptr<rt::MovieClip> mc() const;
+    std::shared_ptr<rt::MovieClip> riderClip() const;
 
     bool jumping() const { return jumping_; }
     CellPos target() const { return target_; }
