@@ -1,23 +1,20 @@
 // The mobile edition's host as a desktop program: it loads the game into its own class
 // registry, stretches it to 905 x 510 and lays its touch buttons, more-games panel and ads over
 // it. The buttons answer the mouse as well as a touch screen.
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "../common/ProgramOptions.h"
+#include "../common/ProgramRun.h"
 #include "art/ArtSymbols.h"
 #include "art/SoundAssets.h"
 #include "corvane/CorvaneMain.h"
 #include "corvane/CorvaneSetting.h"
 #include "corvane/os.h"
-#include "platform/headless/HeadlessRuntime.h"
-#include "platform/sdl/SdlRuntime.h"
 #include "runtime/display/MovieRegistry.h"
 #include "runtime/display/Stage.h"
-#include "runtime/media/SoundLibrary.h"
 #include "runtime/system/AppIdentity.h"
 #include "runtime/system/Capabilities.h"
 #include "runtime/system/ClassRegistry.h"
@@ -80,44 +77,13 @@ void startHost(rt::Stage& stage) {
     });
 }
 
-// Takes the host down while the runtime still exists, then waits for the music loops still
-// being made, since the recipes they read go with the static data at exit.
+// Takes the host down while the runtime still exists.
 void finish(rt::Stage& stage) {
     while (stage.numChildren() > 0) {
         auto child = stage.getChildAt(stage.numChildren() - 1);
         if (auto host = std::dynamic_pointer_cast<corvane::CorvaneMain>(child)) host->destroy();
         stage.removeChildAt(stage.numChildren() - 1);
     }
-    for (const std::string& name : rt::SoundLibrary::names()) {
-        if (!rt::SoundLibrary::isReady(name)) rt::SoundLibrary::find(name);
-    }
-}
-
-int runHeadless(const Options& o) {
-    headless::HeadlessRuntime runtime(corvane::CorvaneMain::STAGE_WIDTH,
-                                      corvane::CorvaneMain::STAGE_HEIGHT);
-    startHost(runtime.stage());
-    runtime.stepFrames(*o.headlessFrames);
-    bool written = o.screenshot.empty() || runtime.renderPng(o.screenshot);
-    finish(runtime.stage());
-    for (const auto& line : runtime.logLines()) std::fprintf(stderr, "%s\n", line.c_str());
-    if (!written) {
-        std::fprintf(stderr, "corvane: could not write %s\n", o.screenshot.c_str());
-        return 1;
-    }
-    return 0;
-}
-
-int runWindow(const Options& o) {
-    sdl::SdlRuntime::Options windowOptions;
-    windowOptions.windowWidth = o.width;
-    windowOptions.windowHeight = o.height;
-    sdl::SdlRuntime runtime(windowOptions, corvane::CorvaneMain::STAGE_WIDTH,
-                            corvane::CorvaneMain::STAGE_HEIGHT);
-    startHost(runtime.stage());
-    runtime.run();
-    finish(runtime.stage());
-    return 0;
 }
 
 }  // namespace
@@ -127,16 +93,10 @@ int main(int argc, char** argv) {
     Options options;
     if (auto exitCode = parseOptions(argc, argv, options)) return *exitCode;
     applyPlatform();
-    try {
-        return options.headlessFrames ? runHeadless(options) : runWindow(options);
-    } catch (const sdl::Window::NoDisplay& e) {
-        std::fprintf(stderr,
-                     "corvane: %s.\nTo run without a window, try: corvane --headless-frames N "
-                     "[--screenshot out.png]\n",
-                     e.what());
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "corvane: %s\n", e.what());
-        return 1;
-    }
+    programs::Movie movie;
+    movie.stageWidth = corvane::CorvaneMain::STAGE_WIDTH;
+    movie.stageHeight = corvane::CorvaneMain::STAGE_HEIGHT;
+    movie.start = startHost;
+    movie.finish = finish;
+    return programs::run("corvane", options, movie);
 }

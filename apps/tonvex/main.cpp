@@ -4,17 +4,15 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "../common/ProgramOptions.h"
+#include "../common/ProgramRun.h"
 #include "art/ArtSymbols.h"
 #include "art/SoundAssets.h"
 #include "framework/direvaruzi/LocalPortalServices.h"
-#include "platform/headless/HeadlessRuntime.h"
-#include "platform/sdl/SdlRuntime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/SharedObject.h"
 #include "runtime/system/AppIdentity.h"
@@ -106,40 +104,6 @@ void startMovie(rt::Stage& stage) {
     rt::guarded("start-up", [&] { stage.addChild(makeMovieRoot()); });
 }
 
-// Before the program ends: the sounds still being made in the background are waited for,
-// since the recipes they read go with the static data at exit.
-void finishBeforeExit() {
-    art::waitForSounds();
-}
-
-int runHeadless(const Options& o) {
-    art::startSounds();
-    headless::HeadlessRuntime runtime;
-    auto timer = std::make_shared<StartTimer>(runtime.stage());
-    startMovie(runtime.stage());
-    runtime.stepFrames(*o.headlessFrames);
-    bool written = o.screenshot.empty() || runtime.renderPng(o.screenshot);
-    for (const auto& line : runtime.logLines()) std::fprintf(stderr, "%s\n", line.c_str());
-    if (!written) {
-        std::fprintf(stderr, "tonvex: could not write %s\n", o.screenshot.c_str());
-        return 1;
-    }
-    return 0;
-}
-
-int runWindow(const Options& o) {
-    sdl::SdlRuntime::Options windowOptions;
-    windowOptions.windowWidth = o.width;
-    windowOptions.windowHeight = o.height;
-    // The sounds are made while the window opens.
-    art::startSounds();
-    sdl::SdlRuntime runtime(windowOptions);
-    auto timer = std::make_shared<StartTimer>(runtime.stage());
-    startMovie(runtime.stage());
-    runtime.run();
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,19 +115,14 @@ int main(int argc, char** argv) {
         portal->settings().connect = direvaruzi::LocalPortalServices::ConnectOutcome::Silence;
         direvaruzi::DirevAruziServices::install(portal);
     }
-    int exitCode = 0;
-    try {
-        exitCode = options.headlessFrames ? runHeadless(options) : runWindow(options);
-    } catch (const sdl::Window::NoDisplay& e) {
-        std::fprintf(stderr,
-                     "tonvex: %s.\nTo run without a window, try: tonvex --headless-frames N "
-                     "[--screenshot out.png]\n",
-                     e.what());
-        exitCode = 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "tonvex: %s\n", e.what());
-        exitCode = 1;
-    }
-    finishBeforeExit();
-    return exitCode;
+    std::shared_ptr<StartTimer> timer;
+    programs::Movie movie;
+    movie.stageWidth = tonvex::Root::STAGE_WIGHT;
+    movie.stageHeight = tonvex::Root::STAGE_HEIGHT;
+    movie.start = [&timer](rt::Stage& stage) {
+        timer = std::make_shared<StartTimer>(stage);
+        startMovie(stage);
+    };
+    movie.finish = [&timer](rt::Stage&) { timer.reset(); };
+    return programs::run("tonvex", options, movie);
 }
