@@ -300,7 +300,7 @@ std::shared_ptr<rt::Timeline> makeRootTimeline() {
     return t;
 }
 
-void registerClip(const std::string& name, const std::shared_ptr<rt::Timeline>& t) {
+void registerClip(const std::string& name, const std::shared_ptr<const rt::Timeline>& t) {
     rt::Library::registerSymbol(name, [t] {
         auto clip = std::make_shared<rt::MovieClip>(t);
         clip->stop();
@@ -316,11 +316,7 @@ std::shared_ptr<const rt::Timeline> HostArt::rootTimeline() {
 }
 
 void HostArt::registerSymbols() {
-    rt::Library::registerSymbol("CorvaneMain", [] {
-        auto clip = std::make_shared<rt::MovieClip>(rootTimeline());
-        clip->stop();
-        return clip;
-    });
+    registerClip("CorvaneMain", rootTimeline());
     registerClip("HouseBanner", bannerTimeline());
     registerClip("HouseInterstitial", interstitialTimeline());
     registerClip("HouseVideo", videoTimeline());
