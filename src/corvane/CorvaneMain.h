@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/host/HostArt.h"
 #include "runtime/display/MovieClip.h"
 
 namespace rt {
@@ -38,8 +39,9 @@ public:
     // The game movie's path as the host requests it.
     static constexpr const char* GAME_MOVIE = "Assets/tonvex_4";
     static constexpr double GAME_WIDTH = 700;
-    static constexpr double STAGE_WIDTH = 905;
-    static constexpr double STAGE_HEIGHT = 510;
+    // The stage the host's art is drawn for.
+    static constexpr double STAGE_WIDTH = art::HostArt::STAGE_WIDTH;
+    static constexpr double STAGE_HEIGHT = art::HostArt::STAGE_HEIGHT;
     static constexpr const char* CLASS_NAME = "CorvaneMain";
 
     // The five touch buttons: instance name, character code and key code.
