@@ -276,7 +276,7 @@ void Stage::handleTouchBegin(int id, Point p) {
         WeakRef<InteractiveObject> t = hitTarget(p);
         touches_[id] = t;
         sendTouch(t.get(), TouchEvent::TOUCH_BEGIN, id, p);
-        if (primary && primaryTouchAsPointer_ && pointerTouch_ == 0) {
+        if (primary && primaryTouchAsPointer_ && !pointerTouch_) {
             pointerTouch_ = id;
             handleMouseMove(p);
             handleMouseDown(p);
@@ -305,7 +305,7 @@ void Stage::handleTouchEnd(int id, Point p) {
         sendTouch(hitTarget(p), TouchEvent::TOUCH_END, id, p);
         touches_.erase(id);
         if (id == pointerTouch_) {
-            pointerTouch_ = 0;
+            pointerTouch_.reset();
             handleMouseUp(p);
         }
     });

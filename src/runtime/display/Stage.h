@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,7 @@ private:
 
     std::map<int, WeakRef<InteractiveObject>> touches_;
     bool primaryTouchAsPointer_ = false;
-    int pointerTouch_ = 0;  // the touch that drives the pointer now, 0 for none
+    std::optional<int> pointerTouch_;  // the touch that drives the pointer now
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -392,8 +392,12 @@ TEST_F(StageInput, PrimaryTouchDrivesThePointerWhenAsked) {
     stage->addChild(right);
     for (auto* o : {left.get(), right.get()})
         listen(*o, o->name(), {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK});
-    stage->handleTouchBegin(1, {10, 10});
-    stage->handleTouchEnd(1, {10, 10});
+    // Off: no touch drives the pointer, whatever its id.
+    for (int id : {0, 1}) {
+        stage->handleTouchBegin(id, {10, 10});
+        stage->handleTouchMove(id, {20, 20});
+        stage->handleTouchEnd(id, {20, 20});
+    }
     EXPECT_TRUE(seen.empty());
     stage->setPrimaryTouchAsPointer(true);
     stage->handleTouchBegin(1, {10, 10});
