@@ -43,8 +43,9 @@ rt::ChildFactory stopped(const std::shared_ptr<rt::Timeline>& t) {
     }));
 }
 
-rt::ChildFactory count(const std::string& text, double width = 34) {
-    return ScreenArt::text(text, 14, COUNT, width, true, rt::TextFormatAlign::Left);
+rt::ChildFactory count(const std::string& text, double width = 34,
+                       rt::TextFormatAlign align = rt::TextFormatAlign::Left) {
+    return ScreenArt::text(text, 14, COUNT, width, true, align);
 }
 
 // One quadratic curve: through the control point (cx, cy) to (x, y).
@@ -289,9 +290,12 @@ void registerInterface() {
     }
     t->place(1, ScreenArt::at("plate", levelPlate(), depth++, 16, 392));
     t->place(1, ScreenArt::at("levelWord", count("Level", 48), depth++, 26, 398));
-    t->place(1, ScreenArt::at("currentLevel", count("1", 22), depth++, 74, 398));
-    t->place(1, ScreenArt::at("slash", count("/", 10), depth++, 94, 398));
-    t->place(1, ScreenArt::at("totalLevel", count("5", 22), depth++, 104, 398));
+    // The level number ends at the slash and the total starts at it, so one digit and two both
+    // read "1/5" and "10/50".
+    t->place(1, ScreenArt::at("currentLevel", count("1", 30, rt::TextFormatAlign::Right), depth++,
+                              62, 398));
+    t->place(1, ScreenArt::at("slash", count("/", 10), depth++, 89, 398));
+    t->place(1, ScreenArt::at("totalLevel", count("5", 30), depth++, 94, 398));
     t->place(
         1, ScreenArt::at(
                "time", ScreenArt::text("180", 22, 0xffffff, 64, true, rt::TextFormatAlign::Center),
