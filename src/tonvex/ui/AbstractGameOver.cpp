@@ -1,7 +1,5 @@
 #include "tonvex/ui/AbstractGameOver.h"
 
-#include <stdexcept>
-
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
@@ -25,20 +23,13 @@ AbstractGameOver::AbstractGameOver(const Key& key, std::shared_ptr<rt::Sprite> r
 AbstractGameOver::~AbstractGameOver() = default;
 
 std::shared_ptr<rt::MovieClip> AbstractGameOver::clip(const char* name) const {
-    auto found = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName(name));
-    if (!found) throw std::runtime_error("game-over art lacks the clip " + std::string(name));
-    return found;
+    return childClip(*_mc, name);
 }
 
 std::shared_ptr<rt::TextField> AbstractGameOver::totalText(const char* name) const {
-    auto field = std::dynamic_pointer_cast<rt::TextField>(_mc->getChildByName(name));
-    if (!field) throw std::runtime_error("game-over art lacks the text " + std::string(name));
+    auto field = childText(*_mc, name);
     field->setSelectable(false);
     return field;
-}
-
-void AbstractGameOver::show(const std::shared_ptr<rt::TextField>& field, int value) {
-    if (field) field->setText(std::to_string(value));
 }
 
 void AbstractGameOver::init() {
@@ -69,24 +60,21 @@ void AbstractGameOver::initView() {
     }
 }
 
+void AbstractGameOver::listen(bool on) {
+    using rt::MouseEvent;
+    bind(on, back_, MouseEvent::MOUSE_DOWN, this, &AbstractGameOver::onBack);
+    bind(on, moregames_, MouseEvent::MOUSE_DOWN, this, &AbstractGameOver::onMoreGames);
+    for (const auto& button : {back_, moregames_}) {
+        bind(on, button, MouseEvent::MOUSE_OVER, this, &AbstractGameOver::onTouch);
+    }
+}
+
 void AbstractGameOver::initListener() {
-    back_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &AbstractGameOver::onBack);
-    back_->addEventListener(rt::MouseEvent::MOUSE_OVER, this, &AbstractGameOver::onTouch);
-    moregames_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &AbstractGameOver::onMoreGames);
-    moregames_->addEventListener(rt::MouseEvent::MOUSE_OVER, this, &AbstractGameOver::onTouch);
+    listen(true);
 }
 
 void AbstractGameOver::delListener() {
-    if (back_) {
-        back_->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &AbstractGameOver::onBack);
-        back_->removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &AbstractGameOver::onTouch);
-    }
-    if (moregames_) {
-        moregames_->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this,
-                                        &AbstractGameOver::onMoreGames);
-        moregames_->removeEventListener(rt::MouseEvent::MOUSE_OVER, this,
-                                        &AbstractGameOver::onTouch);
-    }
+    listen(false);
 }
 
 void AbstractGameOver::initData() {

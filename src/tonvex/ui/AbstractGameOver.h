@@ -51,7 +51,6 @@ protected:
     virtual int highScore() const = 0;
 
     std::shared_ptr<rt::TextField> totalText(const char* name) const;
-    static void show(const std::shared_ptr<rt::TextField>& field, int value);
 
     template <class T, class... Totals>
     static void registerScreen(const char* name) {
@@ -65,6 +64,7 @@ protected:
 
 private:
     std::shared_ptr<rt::MovieClip> clip(const char* name) const;
+    void listen(bool on);
     void onBack(rt::Event& event);
     void onTouch(rt::Event& event);
     void onMoreGames(rt::Event& event);

@@ -1,7 +1,5 @@
 #include "tonvex/ui/AbstractScore.h"
 
-#include <stdexcept>
-
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -81,10 +79,6 @@ int AbstractScore::shownNumber(const std::shared_ptr<rt::TextField>& field) {
     return field ? rt::XmlReader::toInt(field->text()) : 0;
 }
 
-void AbstractScore::show(const std::shared_ptr<rt::TextField>& field, int value) {
-    if (field) field->setText(std::to_string(value));
-}
-
 std::shared_ptr<PersonPlayer> AbstractScore::humanPlayer(std::size_t index) const {
     auto game = game_.lock();
     if (!game || index >= game->personalPlayers.size()) return nullptr;
@@ -92,15 +86,11 @@ std::shared_ptr<PersonPlayer> AbstractScore::humanPlayer(std::size_t index) cons
 }
 
 std::shared_ptr<rt::TextField> AbstractScore::text(const char* name) const {
-    auto field = std::dynamic_pointer_cast<rt::TextField>(_mc->getChildByName(name));
-    if (!field) throw std::runtime_error(artName() + " lacks the text " + name);
-    return field;
+    return childText(*_mc, name);
 }
 
 std::shared_ptr<rt::MovieClip> AbstractScore::clip(const char* name) const {
-    auto found = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName(name));
-    if (!found) throw std::runtime_error(artName() + " lacks the clip " + name);
-    return found;
+    return childClip(*_mc, name);
 }
 
 void AbstractScore::init() {
@@ -138,15 +128,20 @@ void AbstractScore::initView() {
     findPointTexts();
 }
 
-void AbstractScore::initListener() {
+void AbstractScore::listen(bool on) {
+    using rt::MouseEvent;
     for (const auto& button : {nextLevel_, restart_}) {
-        button->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &AbstractScore::onGoOn);
-        button->addEventListener(rt::MouseEvent::MOUSE_OVER, this, &AbstractScore::onTouch);
+        bind(on, button, MouseEvent::MOUSE_DOWN, this, &AbstractScore::onGoOn);
     }
-    dressUp_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &AbstractScore::onDressUp);
-    dressUp_->addEventListener(rt::MouseEvent::MOUSE_OVER, this, &AbstractScore::onTouch);
-    moregames_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &AbstractScore::onMoreGames);
-    moregames_->addEventListener(rt::MouseEvent::MOUSE_OVER, this, &AbstractScore::onTouch);
+    bind(on, dressUp_, MouseEvent::MOUSE_DOWN, this, &AbstractScore::onDressUp);
+    bind(on, moregames_, MouseEvent::MOUSE_DOWN, this, &AbstractScore::onMoreGames);
+    for (const auto& button : {nextLevel_, restart_, dressUp_, moregames_}) {
+        bind(on, button, MouseEvent::MOUSE_OVER, this, &AbstractScore::onTouch);
+    }
+}
+
+void AbstractScore::initListener() {
+    listen(true);
     auto stage = TonvexConst::STAGE.lock();
     if (!stage && _root && _root->stage()) {
         stage = std::static_pointer_cast<rt::Stage>(_root->stage()->strongRef());
@@ -161,20 +156,7 @@ void AbstractScore::delListener() {
         stage->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &AbstractScore::onKeyDown);
     }
     stage_.reset();
-    for (const auto& button : {nextLevel_, restart_}) {
-        if (!button) continue;
-        button->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &AbstractScore::onGoOn);
-        button->removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &AbstractScore::onTouch);
-    }
-    if (dressUp_) {
-        dressUp_->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &AbstractScore::onDressUp);
-        dressUp_->removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &AbstractScore::onTouch);
-    }
-    if (moregames_) {
-        moregames_->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this,
-                                        &AbstractScore::onMoreGames);
-        moregames_->removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &AbstractScore::onTouch);
-    }
+    listen(false);
     if (title_) {
         title_->addFrameScript(1, std::function<void()>());
         title_->addFrameScript(2, std::function<void()>());

@@ -84,9 +84,9 @@ protected:
     std::shared_ptr<PersonPlayer> humanPlayer(std::size_t index) const;
     std::shared_ptr<rt::TextField> text(const char* name) const;
     std::shared_ptr<rt::MovieClip> clip(const char* name) const;
-    static void show(const std::shared_ptr<rt::TextField>& field, int value);
 
 private:
+    void listen(bool on);
     void nextLevelFunc();
     void onGoOn(rt::Event& event);
     void onKeyDown(rt::KeyboardEvent& event);

@@ -5,6 +5,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
 #include "tonvex/ui/mySimpleButton.h"
 
 namespace tonvex {
@@ -37,6 +38,17 @@ std::shared_ptr<rt::MovieClip> AbstractUI::childClip(const rt::DisplayObjectCont
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(parent.getChildByName(name));
     if (!clip) throw std::runtime_error(artName_ + " lacks the clip " + name);
     return clip;
+}
+
+std::shared_ptr<rt::TextField> AbstractUI::childText(const rt::DisplayObjectContainer& parent,
+                                                     const std::string& name) const {
+    auto field = std::dynamic_pointer_cast<rt::TextField>(parent.getChildByName(name));
+    if (!field) throw std::runtime_error(artName_ + " lacks the text " + name);
+    return field;
+}
+
+void AbstractUI::setNumber(const std::shared_ptr<rt::TextField>& field, int value) {
+    if (field) field->setText(std::to_string(value));
 }
 
 void AbstractUI::display(bool show) {

@@ -10,6 +10,7 @@
 namespace rt {
 class MovieClip;
 class BitmapData;
+class TextField;
 }  // namespace rt
 
 namespace tonvex {
@@ -76,6 +77,11 @@ protected:
     // The named child of `parent` as a clip; throws, naming the art, when there is none.
     std::shared_ptr<rt::MovieClip> childClip(const rt::DisplayObjectContainer& parent,
                                              const std::string& name) const;
+    // The named child of `parent` as a text field; throws, naming the art, when there is none.
+    std::shared_ptr<rt::TextField> childText(const rt::DisplayObjectContainer& parent,
+                                             const std::string& name) const;
+    // Shows `value` in `field`; nothing when it is null.
+    static void setNumber(const std::shared_ptr<rt::TextField>& field, int value);
     // Adds (on) or removes the listener self->method on `target`; nothing when it is null.
     template <class D, class O, class M>
     static void bind(bool on, const std::shared_ptr<D>& target, const char* type, O* self,

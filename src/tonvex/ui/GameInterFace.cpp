@@ -51,59 +51,45 @@ GameInterFace::GameInterFace(const Key& key, std::shared_ptr<rt::Sprite> root,
 
 GameInterFace::~GameInterFace() = default;
 
-std::shared_ptr<rt::TextField> GameInterFace::field(const rt::DisplayObjectContainer& in,
-                                                    const char* name) const {
-    auto text = std::dynamic_pointer_cast<rt::TextField>(in.getChildByName(name));
-    if (!text) throw std::runtime_error(std::string(kArt) + " lacks the text " + name);
-    return text;
-}
-
-std::shared_ptr<rt::MovieClip> GameInterFace::clip(const rt::DisplayObjectContainer& in,
-                                                   const std::string& name) const {
-    auto found = std::dynamic_pointer_cast<rt::MovieClip>(in.getChildByName(name));
-    if (!found) throw std::runtime_error(std::string(kArt) + " lacks the clip " + name);
-    return found;
-}
-
 void GameInterFace::init() {
     // Below every screen, the pause screen and the animations.
-    _mc = makeArt(kArt);
-    if (_root) _root->addChildAt(_mc, 0);
+    setMc(kArt);
+    if (_root) _root->setChildIndex(_mc.get(), 0);
 }
 
 void GameInterFace::initView() {
-    currentLevel_ = field(*_mc, "currentLevel");
-    totalLevel_ = field(*_mc, "totalLevel");
-    time_ = field(*_mc, "time");
+    currentLevel_ = childText(*_mc, "currentLevel");
+    totalLevel_ = childText(*_mc, "totalLevel");
+    time_ = childText(*_mc, "time");
     for (const auto& text : {currentLevel_, totalLevel_, time_}) {
         text->setSelectable(false);
         text->setMouseEnabled(false);
     }
-    pause_ = clip(*_mc, "pause");
+    pause_ = childClip(*_mc, "pause");
     simpleButtons.push_back(mySimpleButton::make(pause_));
     for (int n = 0; n < 6; ++n) {
-        clip(*_mc, "robotUI" + std::to_string(n))->setVisible(false);
-        clip(*_mc, "interfaceMc" + std::to_string(n))->setVisible(false);
+        childClip(*_mc, "robotUI" + std::to_string(n))->setVisible(false);
+        childClip(*_mc, "interfaceMc" + std::to_string(n))->setVisible(false);
     }
     const int characters[4] = {GameModel::onePRobot(), GameModel::twoPRobot(),
                                GameModel::threePRobot(), GameModel::fourPRobot()};
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         s.character = characters[i];
-        s.panel = clip(*_mc, "interfaceMc" + std::to_string(s.character));
+        s.panel = childClip(*_mc, "interfaceMc" + std::to_string(s.character));
         s.panel->setMouseEnabled(false);
         s.panel->setMouseChildren(false);
         s.panel->setVisible(true);
-        s.lifeTf = field(*s.panel, "lifeTf");
-        s.bombTf = field(*s.panel, "bombTf");
-        s.powerTf = field(*s.panel, "powerTf");
-        s.speedTf = field(*s.panel, "speedTf");
-        s.scoreTf = field(*s.panel, "scoreTf");
+        s.lifeTf = childText(*s.panel, "lifeTf");
+        s.bombTf = childText(*s.panel, "bombTf");
+        s.powerTf = childText(*s.panel, "powerTf");
+        s.speedTf = childText(*s.panel, "speedTf");
+        s.scoreTf = childText(*s.panel, "scoreTf");
         for (const auto& text : {s.lifeTf, s.bombTf, s.powerTf, s.speedTf, s.scoreTf}) {
             text->setSelectable(false);
         }
-        s.faceMc = clip(*s.panel, "faceMc");
-        s.portrait = clip(*_mc, "robotUI" + std::to_string(s.character));
+        s.faceMc = childClip(*s.panel, "faceMc");
+        s.portrait = childClip(*_mc, "robotUI" + std::to_string(s.character));
         s.portrait->setVisible(true);
         s.portrait->gotoAndStop(1);
         if (static_cast<int>(i) < GameModel::totalRobotsCount()) {

@@ -100,10 +100,6 @@ protected:
     void delListener() override;
 
 private:
-    std::shared_ptr<rt::TextField> field(const rt::DisplayObjectContainer& in,
-                                         const char* name) const;
-    std::shared_ptr<rt::MovieClip> clip(const rt::DisplayObjectContainer& in,
-                                        const std::string& name) const;
     void bakeFrame();
     void requestPause();
     void onPausePress(rt::Event&);

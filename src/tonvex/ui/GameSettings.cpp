@@ -1,7 +1,5 @@
 #include "tonvex/ui/GameSettings.h"
 
-#include <stdexcept>
-
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/FocusEvent.h"
@@ -62,33 +60,28 @@ int GameSettings::chooseFrame(const std::string& world) {
     return i < 0 ? 1 : i + 1;
 }
 
-std::shared_ptr<rt::MovieClip> GameSettings::child(const rt::DisplayObjectContainer& parent,
-                                                   const std::string& name) const {
-    return childClip(parent, name);
-}
-
 void GameSettings::init() {
     setMc("UI_SETTING");
 }
 
 void GameSettings::initView() {
     for (std::size_t i = 0; i < modes_.size(); ++i) {
-        modes_[i] = child(*_mc, kModeNames[i]);
+        modes_[i] = childClip(*_mc, kModeNames[i]);
         modes_[i]->stop();
         modes_[i]->setMouseChildren(false);
         modes_[i]->setButtonMode(true);
     }
-    showMenu_ = child(*_mc, "showMenu");
+    showMenu_ = childClip(*_mc, "showMenu");
     for (int g = 0; g < GROUPS; ++g) {
         const rt::DisplayObjectContainer& parent = g == WORLDS ? *showMenu_ : *_mc;
         for (const auto& name : kGroupNames[g]) {
-            groups_[g].push_back(mySimpleButton::make(child(parent, name)));
+            groups_[g].push_back(mySimpleButton::make(childClip(parent, name)));
         }
     }
-    mapMenu_ = child(*_mc, "mapMenu");
-    choose_ = child(*_mc, "choose");
-    confirm_ = child(*_mc, "confirm");
-    back_ = child(*_mc, "back");
+    mapMenu_ = childClip(*_mc, "mapMenu");
+    choose_ = childClip(*_mc, "choose");
+    confirm_ = childClip(*_mc, "confirm");
+    back_ = childClip(*_mc, "back");
     mapMenuButton_ = mySimpleButton::make(mapMenu_);
     simpleButtons.push_back(mapMenuButton_);
     simpleButtons.push_back(mySimpleButton::make(confirm_));

@@ -72,8 +72,6 @@ private:
     void openList();
     void closeList();
     void leave(const char* flowEvent);
-    std::shared_ptr<rt::MovieClip> child(const rt::DisplayObjectContainer& parent,
-                                         const std::string& name) const;
 
     std::shared_ptr<SoundManger> soundManager_;
     std::array<std::shared_ptr<rt::MovieClip>, 4> modes_;

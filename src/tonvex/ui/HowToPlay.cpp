@@ -102,22 +102,17 @@ const HowToPlay::NameTable& HowToPlay::asciiBomb() {
     return table;
 }
 
-std::shared_ptr<rt::MovieClip> HowToPlay::child(const rt::DisplayObjectContainer& parent,
-                                                const std::string& name) const {
-    return childClip(parent, name);
-}
-
 void HowToPlay::init() {
     setMc("UI_CONTROLS");
 }
 
 void HowToPlay::initView() {
-    ctrlField_ = child(*_mc, "ctrlField");
-    messenge_ = child(*_mc, "messenge");
-    save_ = child(*_mc, "save");
-    defaule_ = child(*_mc, "defaule");
-    powerUps_ = child(*_mc, "powerUps");
-    back_ = child(*_mc, "back");
+    ctrlField_ = childClip(*_mc, "ctrlField");
+    messenge_ = childClip(*_mc, "messenge");
+    save_ = childClip(*_mc, "save");
+    defaule_ = childClip(*_mc, "defaule");
+    powerUps_ = childClip(*_mc, "powerUps");
+    back_ = childClip(*_mc, "back");
     for (const auto& button : {save_, defaule_, powerUps_, back_}) {
         simpleButtons.push_back(mySimpleButton::make(button));
     }
@@ -139,8 +134,7 @@ void HowToPlay::initData() {
     }
     for (int s = 0; s < SLOTS; ++s) {
         const std::string name = FIELDS[static_cast<std::size_t>(s)];
-        auto field = std::dynamic_pointer_cast<rt::TextField>(ctrlField_->getChildByName(name));
-        if (!field) throw std::runtime_error("UI_CONTROLS lacks the field " + name);
+        auto field = childText(*ctrlField_, name);
         auto glow =
             std::dynamic_pointer_cast<rt::MovieClip>(ctrlField_->getChildByName(name + "Mc"));
         fields_.push_back(MyTextField::make(field, glow, slots_, s, tableOf(s), groupOf(s),

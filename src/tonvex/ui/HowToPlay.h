@@ -79,8 +79,6 @@ private:
     void onBack(rt::Event& event);
     void onButtonOver(rt::Event& event);
     void showMessage(int frame);
-    std::shared_ptr<rt::MovieClip> child(const rt::DisplayObjectContainer& parent,
-                                         const std::string& name) const;
 
     static inline Slots slots_{};
 

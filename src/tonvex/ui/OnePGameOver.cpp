@@ -17,7 +17,7 @@ void OnePGameOver::findTotals() {
 }
 
 void OnePGameOver::fillTotals() {
-    show(score_, total_);
+    setNumber(score_, total_);
 }
 
 }  // namespace tonvex

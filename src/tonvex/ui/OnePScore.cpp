@@ -20,11 +20,11 @@ void OnePScore::findPointTexts() {
 void OnePScore::fillPoints() {
     auto player = humanPlayer(0);
     if (!player) return;
-    show(kill_, player->modePoint());
-    show(time_, player->timePoint());
-    show(difficulity_, player->diffiPoint());
-    show(levelScore_, player->levelPoint());
-    show(total_, player->totalPoint());
+    setNumber(kill_, player->modePoint());
+    setNumber(time_, player->timePoint());
+    setNumber(difficulity_, player->diffiPoint());
+    setNumber(levelScore_, player->levelPoint());
+    setNumber(total_, player->totalPoint());
 }
 
 }  // namespace tonvex

@@ -1,6 +1,5 @@
 #include "tonvex/ui/PauseHelp.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "runtime/display/MovieClip.h"
@@ -36,9 +35,7 @@ void PauseHelp::registerClass() {
 }
 
 std::shared_ptr<rt::MovieClip> PauseHelp::child(const char* name) const {
-    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(_mc->getChildByName(name));
-    if (!clip) throw std::runtime_error(std::string("UI_pause lacks the clip ") + name);
-    return clip;
+    return childClip(*_mc, name);
 }
 
 void PauseHelp::init() {

@@ -20,8 +20,8 @@ void TwoPGameOver::findTotals() {
 }
 
 void TwoPGameOver::fillTotals() {
-    show(scoreOne_, onePTotal_);
-    show(scoreTwo_, twoPTotal_);
+    setNumber(scoreOne_, onePTotal_);
+    setNumber(scoreTwo_, twoPTotal_);
 }
 
 }  // namespace tonvex

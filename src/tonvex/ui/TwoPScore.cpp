@@ -27,7 +27,7 @@ void TwoPScore::fillPoints() {
         if (!player) continue;
         const int values[] = {player->modePoint(), player->timePoint(), player->diffiPoint(),
                               player->levelPoint(), player->totalPoint()};
-        for (std::size_t f = 0; f < 5; ++f) show(texts_[p][f], values[f]);
+        for (std::size_t f = 0; f < 5; ++f) setNumber(texts_[p][f], values[f]);
     }
 }
 
