@@ -163,11 +163,7 @@ int CharacterSelect::clothOn(int player) const {
     const int robot = robots_[static_cast<std::size_t>(player)];
     auto robotMc = robotMcOf(player);
     if (robot < 0 || !robotMc) return 0;
-    auto robotChild = std::dynamic_pointer_cast<rt::MovieClip>(
-        robotMc->getChildByName("robot" + std::to_string(robot)));
-    auto body = robotChild
-                    ? std::dynamic_pointer_cast<rt::MovieClip>(robotChild->getChildByName("bodyMc"))
-                    : nullptr;
+    auto body = ClothesPanel::bodyOf(*robotMc, robot);
     return body ? body->currentFrame() - 1 : 0;
 }
 

@@ -61,6 +61,13 @@ void ClothesPanel::onRobotFrame() {
     build();
 }
 
+std::shared_ptr<rt::MovieClip> ClothesPanel::bodyOf(const rt::MovieClip& robotClip, int robot) {
+    auto shown = std::dynamic_pointer_cast<rt::MovieClip>(
+        robotClip.getChildByName("robot" + std::to_string(robot)));
+    return shown ? std::dynamic_pointer_cast<rt::MovieClip>(shown->getChildByName("bodyMc"))
+                 : nullptr;
+}
+
 void ClothesPanel::build() {
     const std::string robotName = "robot" + std::to_string(robot_);
     robotChild_ = std::dynamic_pointer_cast<rt::MovieClip>(robotClip_->getChildByName(robotName));

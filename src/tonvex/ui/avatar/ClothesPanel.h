@@ -36,6 +36,11 @@ public:
     ~ClothesPanel() override;
 
     static constexpr int CLOTHES = 6;
+
+    // The "bodyMc" that wears the clothes of "robot<robot>" in a robot clip; null when the clip
+    // does not show that robot.
+    static std::shared_ptr<rt::MovieClip> bodyOf(const rt::MovieClip& robotClip, int robot);
+
     enum Frame { FREE = 1, FREE_OVER, CHOSEN, CHOSEN_OVER, LOCKED, LOCKED_OVER };
 
     // Dresses the robot in `cloth` (0 the base look) and marks its icon chosen; the caller

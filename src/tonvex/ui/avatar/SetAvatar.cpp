@@ -14,6 +14,7 @@
 #include "tonvex/Root.h"
 #include "tonvex/ui/SoundManger.h"
 #include "tonvex/ui/UIEventConst.h"
+#include "tonvex/ui/avatar/ClothesPanel.h"
 #include "tonvex/ui/avatar/UploadFailedScreen.h"
 #include "tonvex/ui/avatar/UploadSucceddScreen.h"
 #include "tonvex/ui/avatar/UploadingScrren.h"
@@ -78,11 +79,7 @@ void SetAvatar::dressAndRender() {
     if (dressPending_ && robotMc_) robotMc_->addFrameScript(robot_ + 1, std::function<void()>());
     dressPending_ = false;
     if (released() || !robotMc_) return;
-    auto robot = std::dynamic_pointer_cast<rt::MovieClip>(
-        robotMc_->getChildByName("robot" + std::to_string(robot_)));
-    auto body =
-        robot ? std::dynamic_pointer_cast<rt::MovieClip>(robot->getChildByName("bodyMc")) : nullptr;
-    if (body) body->gotoAndStop(cloth_ + 1);
+    if (auto body = ClothesPanel::bodyOf(*robotMc_, robot_)) body->gotoAndStop(cloth_ + 1);
     cutBmd();
 }
 
