@@ -2,13 +2,10 @@
 
 #include "quillet/utils/Attach.h"
 #include "runtime/display/MovieClip.h"
+#include "tonvex/data/Cookie.h"
 #include "tonvex/ui/SoundManger.h"
 
 namespace tonvex {
-
-namespace {
-constexpr int kClothes = 6;
-}
 
 UnlockAnimaPanel::UnlockAnimaPanel(const std::shared_ptr<rt::Sprite>& parent,
                                    std::vector<int> clothes,
@@ -19,7 +16,7 @@ UnlockAnimaPanel::UnlockAnimaPanel(const std::shared_ptr<rt::Sprite>& parent,
     art_->setMouseEnabled(false);
     art_->setMouseChildren(false);
     if (parent) parent->addChild(art_);
-    for (int k = 1; k <= kClothes; ++k) {
+    for (int k = 1; k <= data::Cookie::CLOTHES; ++k) {
         if (auto clip = anima(k)) {
             clip->gotoAndStop(1);
             clip->setVisible(false);
@@ -52,7 +49,7 @@ void UnlockAnimaPanel::y(double v) {
 }
 
 void UnlockAnimaPanel::startPlay() {
-    for (int k = 1; k <= kClothes; ++k) {
+    for (int k = 1; k <= data::Cookie::CLOTHES; ++k) {
         if (auto clip = anima(k)) clip->play();
     }
     soundManager_->creatSound("unlockclothes");

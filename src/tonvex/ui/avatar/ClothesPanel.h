@@ -4,6 +4,7 @@
 
 #include "framework/Template/IDestroyable.h"
 #include "runtime/system/Object.h"
+#include "tonvex/data/Cookie.h"
 
 namespace rt {
 class Event;
@@ -35,7 +36,7 @@ public:
                  std::shared_ptr<SoundManger> soundManager);
     ~ClothesPanel() override;
 
-    static constexpr int CLOTHES = 6;
+    static constexpr int CLOTHES = data::Cookie::CLOTHES;
 
     // The "bodyMc" that wears the clothes of "robot<robot>" in a robot clip; null when the clip
     // does not show that robot.
