@@ -1,6 +1,7 @@
 #include "art/flags/CountriesBoxArt.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,9 +12,6 @@
 #include "art/text/TranTextArt.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Library.h"
-#include "runtime/display/MovieClip.h"
-#include "runtime/display/Shape.h"
-#include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
 namespace art {
@@ -87,16 +85,8 @@ std::shared_ptr<rt::Timeline> byCountry(
     return t;
 }
 
-rt::ChildFactory stopped(const std::shared_ptr<const rt::Timeline>& t) {
-    return rt::ChildFactory(rt::ChildFactory::Fn([t] {
-        auto clip = std::make_shared<rt::MovieClip>(t);
-        clip->stop();
-        return clip;
-    }));
-}
-
 rt::ChildFactory flagClip(double w, double h) {
-    return stopped(byCountry([w, h](const std::string& code) {
+    return ScreenArt::clip(byCountry([w, h](const std::string& code) {
         return ScreenArt::drawing(
             [code, w, h](rt::Graphics& g) { FlagArt::draw(g, code, 0, 0, w, h); });
     }));
@@ -113,6 +103,13 @@ rt::ChildFactory cell(Palette::Rgb fill) {
     });
 }
 
+// A stopped one-frame clip of a plain background.
+rt::ChildFactory backed(rt::ChildFactory bg) {
+    auto t = std::make_shared<rt::Timeline>(1);
+    t->place(1, ScreenArt::at("bg", std::move(bg), 1, 0, 0));
+    return ScreenArt::clip(t);
+}
+
 rt::ChildFactory item(const std::string& code) {
     auto t = std::make_shared<rt::Timeline>(2);
     t->place(1, ScreenArt::at("bg", cell(kCell), 1, 0, 0));
@@ -123,7 +120,7 @@ rt::ChildFactory item(const std::string& code) {
         return c == '_' ? '-' : static_cast<char>(std::toupper(c));
     });
     t->placeSpan(1, 2, ScreenArt::at("code", label(shown, "DejaVu Sans", 10, 40), 3, 35, 5));
-    return stopped(t);
+    return ScreenArt::clip(t);
 }
 
 }  // namespace
@@ -131,47 +128,29 @@ rt::ChildFactory item(const std::string& code) {
 void CountriesBoxArt::registerSymbols() {
     auto list = std::make_shared<rt::Timeline>(1);
     int depth = 1;
-    list->place(1, ScreenArt::at("_blank", stopped(std::make_shared<rt::Timeline>([] {
-                                     rt::Timeline b(1);
-                                     b.place(1, ScreenArt::at("bg", cell(0x24313f), 1, 0, 0));
-                                     return b;
-                                 }())),
-                                 depth++, 0, 0));
+    list->place(1, ScreenArt::at("_blank", backed(cell(0x24313f)), depth++, 0, 0));
     for (const auto& code : FlagArt::codes()) {
         list->place(1, ScreenArt::at("l_" + code, item(code), depth++, 0, 0));
     }
 
     auto box = std::make_shared<rt::Timeline>(1);
-    box->place(
-        1, ScreenArt::at("selectbox", stopped(std::make_shared<rt::Timeline>([] {
-                             rt::Timeline b(1);
-                             b.place(1, ScreenArt::at("bg", ScreenArt::drawing([](rt::Graphics& g) {
-                                                          g.lineStyle(1.5, 0x0d151e);
-                                                          g.beginFill(kPanel, 0.92);
-                                                          g.drawRoundRect(0, 0, WIDTH, HEIGHT, 10);
-                                                          g.endFill();
-                                                          g.lineStyle();
-                                                      }),
-                                                      1, 0, 0));
-                             return b;
-                         }())),
-                         1, 0, 0));
+    box->place(1, ScreenArt::at("selectbox", backed(ScreenArt::drawing([](rt::Graphics& g) {
+                                    g.lineStyle(1.5, 0x0d151e);
+                                    g.beginFill(kPanel, 0.92);
+                                    g.drawRoundRect(0, 0, WIDTH, HEIGHT, 10);
+                                    g.endFill();
+                                    g.lineStyle();
+                                })),
+                                1, 0, 0));
     box->place(1, ScreenArt::at("flag", flagClip(30, 20), 2, 6, 5));
-    box->place(1, ScreenArt::at("countryName", stopped(byCountry([](const std::string& code) {
-                                    return label(names().at(code), faceFor(code), 12, 106);
-                                })),
-                                3, 42, 6));
-    box->place(1, ScreenArt::at("popList", rt::ChildFactory(rt::ChildFactory::Fn([list] {
-                                    auto clip = std::make_shared<rt::MovieClip>(list);
-                                    clip->stop();
-                                    return clip;
-                                })),
-                                4, 0, 0));
-    rt::Library::registerSymbol("ArtCountriesBoxMc", [box] {
-        auto clip = std::make_shared<rt::MovieClip>(box);
-        clip->stop();
-        return clip;
-    });
+    box->place(1,
+               ScreenArt::at("countryName", ScreenArt::clip(byCountry([](const std::string& code) {
+                                 return label(names().at(code), faceFor(code), 12, 106);
+                             })),
+                             3, 42, 6));
+    box->place(1, ScreenArt::at("popList", ScreenArt::clip(list), 4, 0, 0));
+    const auto made = ScreenArt::clip(box);
+    rt::Library::registerSymbol("ArtCountriesBoxMc", [made] { return made.create(); });
 }
 
 }  // namespace art
