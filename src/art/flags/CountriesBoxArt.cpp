@@ -110,11 +110,12 @@ rt::ChildFactory backed(rt::ChildFactory bg) {
     return ScreenArt::clip(t);
 }
 
-rt::ChildFactory item(const std::string& code) {
+// `flag`: the list's flag clip, one timeline for every item.
+rt::ChildFactory item(const std::string& code, const rt::ChildFactory& flag) {
     auto t = std::make_shared<rt::Timeline>(2);
     t->place(1, ScreenArt::at("bg", cell(kCell), 1, 0, 0));
     t->place(2, ScreenArt::at("bgOver", cell(kCellOver), 1, 0, 0));
-    t->placeSpan(1, 2, ScreenArt::at("flag", flagClip(27, 18), 2, 5, 3.5));
+    t->placeSpan(1, 2, ScreenArt::at("flag", flag, 2, 5, 3.5));
     std::string shown = code;
     std::transform(shown.begin(), shown.end(), shown.begin(), [](unsigned char c) {
         return c == '_' ? '-' : static_cast<char>(std::toupper(c));
@@ -129,8 +130,9 @@ void CountriesBoxArt::registerSymbols() {
     auto list = std::make_shared<rt::Timeline>(1);
     int depth = 1;
     list->place(1, ScreenArt::at("_blank", backed(cell(0x24313f)), depth++, 0, 0));
+    const auto itemFlag = flagClip(27, 18);
     for (const auto& code : FlagArt::codes()) {
-        list->place(1, ScreenArt::at("l_" + code, item(code), depth++, 0, 0));
+        list->place(1, ScreenArt::at("l_" + code, item(code, itemFlag), depth++, 0, 0));
     }
 
     auto box = std::make_shared<rt::Timeline>(1);
