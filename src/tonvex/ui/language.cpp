@@ -8,36 +8,14 @@
 
 namespace tonvex {
 
+// One entry: its two links, numbers and interface words.
 class language::languageItem {
 public:
     std::string url1;
     std::string url2;
     int language_nr = 0;
     int branding_nr = 0;
-
-    const std::string& spaceStr() const { return space_; }
-    const std::string& enterStr() const { return enter_; }
-    const std::string& easyStr() const { return easy_; }
-    const std::string& normalStr() const { return normal_; }
-    const std::string& hardStr() const { return hard_; }
-    const std::string& enterNameStr() const { return enterName_; }
-
-    languageItem(std::string u1, std::string u2, int nr, int branding, std::string space,
-                 std::string enter, std::string easy, std::string normal, std::string hard,
-                 std::string enterName)
-        : url1(std::move(u1)),
-          url2(std::move(u2)),
-          language_nr(nr),
-          branding_nr(branding),
-          space_(std::move(space)),
-          enter_(std::move(enter)),
-          easy_(std::move(easy)),
-          normal_(std::move(normal)),
-          hard_(std::move(hard)),
-          enterName_(std::move(enterName)) {}
-
-private:
-    std::string space_, enter_, easy_, normal_, hard_, enterName_;
+    std::string spaceStr, enterStr, easyStr, normalStr, hardStr, enterNameStr;
 };
 
 std::vector<language::languageItem> language::items_;
@@ -154,8 +132,8 @@ void language::Language(std::optional<double> position) {
                 "?utm_source=brandedgames_external&utm_medium=tonvex_2&utm_campaign=" + domain;
             internal += "?utm_source=brandedgames_internal&utm_medium=tonvex_2";
         }
-        items_.emplace_back(external, internal, row.nr, row.branding, row.words[0], row.words[1],
-                            row.words[2], row.words[3], row.words[4], row.words[5]);
+        items_.push_back({external, internal, row.nr, row.branding, row.words[0], row.words[1],
+                          row.words[2], row.words[3], row.words[4], row.words[5]});
     }
     veltoGroupUrl_.emplace_back("localhost");
     veltoGroupUrl_.emplace_back(kInternalHost);
@@ -191,27 +169,27 @@ int language::branding_nr() {
 }
 
 std::string language::spaceStr() {
-    return current() ? current()->spaceStr() : "";
+    return current() ? current()->spaceStr : "";
 }
 
 std::string language::enterStr() {
-    return current() ? current()->enterStr() : "";
+    return current() ? current()->enterStr : "";
 }
 
 std::string language::easyStr() {
-    return current() ? current()->easyStr() : "";
+    return current() ? current()->easyStr : "";
 }
 
 std::string language::normalStr() {
-    return current() ? current()->normalStr() : "";
+    return current() ? current()->normalStr : "";
 }
 
 std::string language::hardStr() {
-    return current() ? current()->hardStr() : "";
+    return current() ? current()->hardStr : "";
 }
 
 std::string language::enterNameStr() {
-    return current() ? current()->enterNameStr() : "";
+    return current() ? current()->enterNameStr : "";
 }
 
 void language::clear() {
