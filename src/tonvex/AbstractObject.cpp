@@ -50,6 +50,14 @@ int AbstractObject::yGrid() const {
     return static_cast<int>(std::floor((yPos() + itemHei / 2.0) / TonvexConst::GRID_WIDTH));
 }
 
+void AbstractObject::toFloorLayer(int row) {
+    auto run = game();
+    auto layers = run ? run->getDisArr(row) : nullptr;
+    if (!layers || layers->numChildren() == 0) return;
+    mainContainer(std::dynamic_pointer_cast<rt::Sprite>(layers->getChildAt(0)));
+    if (mainContainer() && container()) mainContainer()->addChild(container());
+}
+
 void AbstractObject::dispose() {
     if (mc_) {
         if (auto* parent = mc_->parent()) parent->removeChild(mc_.get());

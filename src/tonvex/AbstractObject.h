@@ -46,6 +46,10 @@ public:
     int itemHei = 30;
 
 protected:
+    // Puts the container on the floor layer (the first child) of a display row; nothing when the
+    // row or the layer is missing.
+    void toFloorLayer(int row);
+
     int _xGrid = 0;
     int _yGrid = 0;
     int _prevXGrid = 0;

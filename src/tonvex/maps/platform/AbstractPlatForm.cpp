@@ -9,12 +9,7 @@ namespace tonvex {
 
 void AbstractPlatForm::init(int x, int y) {
     addMap(x, y);
-    auto run = game();
-    auto row = run ? run->getDisArr(0) : nullptr;
-    if (row && row->numChildren() > 0) {
-        mainContainer(std::dynamic_pointer_cast<rt::Sprite>(row->getChildAt(0)));
-        if (mainContainer() && container()) mainContainer()->addChild(container());
-    }
+    toFloorLayer(floorRow(y));
     setMc();
 }
 

@@ -29,12 +29,8 @@ void BasketBallPlatForm::init(int x, int y) {
     picture->setY(TonvexConst::GRID_WIDTH * y);
     mc(picture);
     if (container()) container()->addChild(picture);
+    toFloorLayer(0);
     auto run = game();
-    auto row = run ? run->getDisArr(0) : nullptr;
-    if (row && row->numChildren() > 0) {
-        mainContainer(std::dynamic_pointer_cast<rt::Sprite>(row->getChildAt(0)));
-        if (mainContainer() && container()) mainContainer()->addChild(container());
-    }
     if (run && run->gameEngine)
         run->gameEngine->addEngineHandler(
             GameEngine::Handler(this, &BasketBallPlatForm::basketEngine));

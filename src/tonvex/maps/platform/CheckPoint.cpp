@@ -21,18 +21,6 @@ std::shared_ptr<CheckPoint> CheckPoint::create(const std::shared_ptr<Game>& run,
     return point;
 }
 
-void CheckPoint::init(int x, int y) {
-    AbstractPlatForm::init(x, y);
-    if (isBase()) return;
-    // An owner's check point lies on the floor layer of its own row.
-    auto run = game();
-    auto row = run ? run->getDisArr(y) : nullptr;
-    if (row && row->numChildren() > 0 && container()) {
-        mainContainer(std::dynamic_pointer_cast<rt::Sprite>(row->getChildAt(0)));
-        if (mainContainer()) mainContainer()->addChild(container());
-    }
-}
-
 void CheckPoint::setMc() {
     auto art = SafeAttach::clip(DEFAULT_ART);
     art->gotoAndStop(BASE_FRAME + (isBase() ? 0 : owner_ + 1));

@@ -20,7 +20,6 @@ public:
                                               std::shared_ptr<CheckPoint> next = nullptr,
                                               int owner = -1);
 
-    void init(int x, int y) override;
     int owner() const { return owner_; }
     bool isBase() const { return owner_ < 0; }
     const std::shared_ptr<CheckPoint>& nextCheckPoint() const { return next_; }
@@ -39,6 +38,8 @@ public:
     void hide();
 
 protected:
+    // An owner's check point lies on the floor layer of its own row.
+    int floorRow(int y) const override { return isBase() ? 0 : y; }
     void setMc() override;
 
 private:

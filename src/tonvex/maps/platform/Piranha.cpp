@@ -42,12 +42,8 @@ void Piranha::init(int x, int y) {
     mc(picture);
     if (container()) container()->addChild(picture);
     // The plant is drawn over the rows of its block; a block near the bottom keeps the last row.
+    toFloorLayer(std::min(y + 4, TonvexConst::MAP_HEIGHT - 1));
     auto run = game();
-    auto row = run ? run->getDisArr(std::min(y + 4, TonvexConst::MAP_HEIGHT - 1)) : nullptr;
-    if (row && row->numChildren() > 0) {
-        mainContainer(std::dynamic_pointer_cast<rt::Sprite>(row->getChildAt(0)));
-        if (mainContainer() && container()) mainContainer()->addChild(container());
-    }
     if (run && run->gameEngine)
         run->gameEngine->addEngineHandler(GameEngine::Handler(this, &Piranha::piranhaEngine));
     count_ = 0;

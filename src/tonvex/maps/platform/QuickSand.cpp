@@ -38,12 +38,8 @@ void QuickSand::init(int x, int y, int colour) {
     picture->setY(TonvexConst::GRID_WIDTH * y);
     mc(picture);
     if (container()) container()->addChild(picture);
+    toFloorLayer(y);
     auto run = game();
-    auto row = run ? run->getDisArr(y) : nullptr;
-    if (row && row->numChildren() > 0) {
-        mainContainer(std::dynamic_pointer_cast<rt::Sprite>(row->getChildAt(0)));
-        if (mainContainer() && container()) mainContainer()->addChild(container());
-    }
     if (run && run->gameEngine)
         run->gameEngine->addEngineHandler(GameEngine::Handler(this, &QuickSand::quickSandEngine));
 }

@@ -13,17 +13,6 @@ std::shared_ptr<SlideSwitch> SlideSwitch::create(const std::shared_ptr<Game>& ru
     return tile;
 }
 
-void SlideSwitch::init(int x, int y) {
-    AbstractPlatForm::init(x, y);
-    // Unlike the other tiles, on the floor layer of its own row.
-    auto run = game();
-    auto row = run ? run->getDisArr(y) : nullptr;
-    if (row && row->numChildren() > 0 && container()) {
-        mainContainer(std::dynamic_pointer_cast<rt::Sprite>(row->getChildAt(0)));
-        if (mainContainer()) mainContainer()->addChild(container());
-    }
-}
-
 void SlideSwitch::setMc() {
     auto art = SafeAttach::clip(DEFAULT_ART);
     art->gotoAndStop(ART_FRAME);

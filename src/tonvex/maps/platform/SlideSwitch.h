@@ -16,13 +16,13 @@ public:
     using AbstractPlatForm::AbstractPlatForm;
     static std::shared_ptr<SlideSwitch> create(const std::shared_ptr<Game>& run, int x, int y);
 
-    void init(int x, int y) override;
     // Tells the listening slides, then plays the flip.
     void changeDirection();
     // Turns the switch lying in the cell, if there is one.
     static void strike(const Map& board, int x, int y);
 
 protected:
+    int floorRow(int y) const override { return y; }
     void setMc() override;
 };
 
