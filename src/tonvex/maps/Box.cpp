@@ -75,7 +75,7 @@ void Box::brickExplosion() {
         if (auto* parent = container()->parent()) parent->removeChild(container().get());
     const int x = xGrid(), y = yGrid();
     auto board = map();
-    if (board && board->getRobot(x, y).empty()) dropProp(x, y);
+    if (board && !board->hasRobot(x, y)) dropProp(x, y);
     if (auto run = game(); run && run->gameEngine)
         run->gameEngine->removeBrickExplosionHandler(GameEngine::key(this));
     if (board) board->blockNode(x, y, false);

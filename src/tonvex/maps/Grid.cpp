@@ -54,6 +54,11 @@ std::vector<std::shared_ptr<AbstractRobot>> Grid::getRobot() const {
     return live;
 }
 
+bool Grid::hasRobot() const {
+    return std::any_of(robots_.begin(), robots_.end(),
+                       [](const auto& held) { return !held.expired(); });
+}
+
 void Grid::deleItem() {
     box.reset();
     bomb.reset();

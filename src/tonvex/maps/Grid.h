@@ -62,6 +62,14 @@ public:
     // The registered robots that still exist, in registration order. A copy, so callers may
     // change registrations while going through it.
     std::vector<std::shared_ptr<AbstractRobot>> getRobot() const;
+    // The same without a copy, for the frame loop: whether one of them exists, and a visit to
+    // each of them, which must not change the cell's registrations.
+    bool hasRobot() const;
+    template <class Visit>
+    void eachRobot(Visit&& visit) const {
+        for (const auto& held : robots_)
+            if (auto robot = held.lock()) visit(robot);
+    }
 
     void deleProp() { prop.reset(); }
     void deleItem();

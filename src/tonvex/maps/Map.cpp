@@ -122,6 +122,11 @@ std::vector<std::shared_ptr<AbstractRobot>> Map::getRobot(int x, int y) const {
     return g ? g->getRobot() : std::vector<std::shared_ptr<AbstractRobot>>{};
 }
 
+bool Map::hasRobot(int x, int y) const {
+    const Grid* g = cell(x, y);
+    return g && g->hasRobot();
+}
+
 int Map::getPaintedNum(const std::shared_ptr<AbstractPlayer>& player) const {
     if (!player) return 0;
     int n = 0;
@@ -320,7 +325,7 @@ std::vector<CellPos> Map::randomCandidates() const {
     for (int x = 1; x < TonvexConst::MAP_WIDTH; ++x) {
         for (int y = 1; y < TonvexConst::MAP_HEIGHT; ++y) {
             const Grid& g = *mapArr[x][y];
-            if (!g.isBlock() && !g.prop && g.getRobot().empty() && !g.quickSandOrgan)
+            if (!g.isBlock() && !g.prop && !g.hasRobot() && !g.quickSandOrgan)
                 free.push_back({x, y});
         }
     }

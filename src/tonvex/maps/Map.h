@@ -53,6 +53,12 @@ public:
     // The robots registered on the cell that still exist: a copy, which callers may go through
     // while registrations change.
     std::vector<std::shared_ptr<AbstractRobot>> getRobot(int x, int y) const;
+    // The same without a copy (see Grid::eachRobot).
+    bool hasRobot(int x, int y) const;
+    template <class Visit>
+    void eachRobot(int x, int y, Visit&& visit) const {
+        if (const Grid* g = cell(x, y)) g->eachRobot(visit);
+    }
     int getPaintedNum(const std::shared_ptr<AbstractPlayer>& player) const;
     double getNull(int x, int y) const;
     double getFixedBox(int x, int y) const;

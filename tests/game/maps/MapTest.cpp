@@ -219,14 +219,27 @@ TEST_F(Board, RobotRegistrationAndSheepList) {
     map().setRobot(3, 3, robot);
     map().deleRobot(3, 3, this->robot());
     EXPECT_EQ(map().getRobot(3, 3).size(), 1u);
+    // The copy-free views see the same list.
+    const auto visited = [&](int x, int y) {
+        std::vector<std::shared_ptr<AbstractRobot>> seen;
+        map().eachRobot(x, y, [&](const auto& r) { seen.push_back(r); });
+        return seen;
+    };
+    EXPECT_TRUE(map().hasRobot(3, 3));
+    EXPECT_EQ(visited(3, 3), map().getRobot(3, 3));
+    EXPECT_FALSE(map().hasRobot(-1, 3));
+    EXPECT_TRUE(visited(-1, 3).empty());
     map().deleRobot(3, 3, robot);
     EXPECT_TRUE(map().getRobot(3, 3).empty());
+    EXPECT_FALSE(map().hasRobot(3, 3));
     // The cell does not keep a robot alive: one freed without leaving it drops out.
     map().setRobot(3, 3, robot);
     std::weak_ptr<AbstractRobot> gone = robot;
     robot.reset();
     EXPECT_TRUE(gone.expired());
     EXPECT_TRUE(map().getRobot(3, 3).empty());
+    EXPECT_FALSE(map().hasRobot(3, 3));
+    EXPECT_TRUE(visited(3, 3).empty());
 
     // Each sheep joins the list as it is made; the board's end takes the rest with it.
     auto a = SheepRobot::create(game, 0, 4, 4), b = SheepRobot::create(game, 1, 6, 6),

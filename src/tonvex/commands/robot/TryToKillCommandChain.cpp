@@ -85,8 +85,7 @@ void TryToKillCommandChain::hitCell(const std::shared_ptr<AbstractRobot>& strike
                                     int x, int y) {
     if (Map::isOutofScene(x, y)) return;
     // a copy: every hit may change the cell's list
-    const auto& listed = board.getRobot(x, y);
-    const std::vector<std::shared_ptr<AbstractRobot>> standing(listed.begin(), listed.end());
+    const std::vector<std::shared_ptr<AbstractRobot>> standing = board.getRobot(x, y);
     for (const auto& r : standing)
         if (r != striker) hitBy(striker, r);
 }

@@ -187,8 +187,9 @@ void FSMAIControl::updatePerceptions() {
                         break;
                     }
                 } else {
-                    for (const auto& other : board->getRobot(x, y))
-                        if (other && isEnemy(*robot, *other)) enemies.push_back({x, y});
+                    board->eachRobot(x, y, [&](const std::shared_ptr<AbstractRobot>& other) {
+                        if (isEnemy(*robot, *other)) enemies.push_back({x, y});
+                    });
                     if (!board->isBlock(x, y)) free.push_back({x, y});
                 }
             }

@@ -50,12 +50,12 @@ void SlideTablePlatForm::setMc() {
 void SlideTablePlatForm::slideEngine() {
     auto board = map();
     if (!board) return;
-    for (const auto& robot : board->getRobot(x_, y_)) {
-        if (!robot || !robot->model) continue;
+    board->eachRobot(x_, y_, [this](const std::shared_ptr<AbstractRobot>& robot) {
+        if (!robot->model) return;
         robot->model->hitSlideTable = true;
         robot->model->slideDirect = direction_;
         robot->model->slideSpeed = speed_;
-    }
+    });
 }
 
 }  // namespace tonvex
