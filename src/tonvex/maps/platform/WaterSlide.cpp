@@ -9,6 +9,7 @@
 #include "tonvex/maps/Map.h"
 #include "tonvex/maps/platform/SlideSwitch.h"
 #include "tonvex/utils/Direction.h"
+#include "tonvex/utils/FacingStep.h"
 #include "tonvex/utils/PixelClip.h"
 #include "tonvex/utils/SafeAttach.h"
 
@@ -140,9 +141,10 @@ WaterSlide::Jump WaterSlide::robotJump(const AbstractRobot& robot) const {
     Jump j;
     if (!robot.view) return j;
     const int cx = robot.view->xGrid(), cy = robot.view->yGrid();
-    const bool vertical = direction_ == Direction::UP || direction_ == Direction::DOWN;
-    const int sign = direction_ == Direction::UP || direction_ == Direction::LEFT ? -1 : 1;
-    j.target = {cx + (vertical ? 0 : sign), cy + (vertical ? sign : 0)};
+    const CellPos step = FacingStep::of(direction_);
+    const bool vertical = step.x == 0;
+    const int sign = step.x + step.y;
+    j.target = {cx + step.x, cy + step.y};
     j.stepAlong = SPEED * sign;
     const double across = vertical ? robot.view->xPos() : robot.view->yPos();
     const double centre = (vertical ? cx : cy) * TonvexConst::GRID_WIDTH;
