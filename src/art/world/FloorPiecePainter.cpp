@@ -38,10 +38,11 @@ void FloorPiecePainter::slideStraight(rt::Graphics& g, double phase) {
     Sketch::verticalFill(g, 6, 24, P::lighter(WATER, 0.2), P::darker(WATER, 0.2));
     g.drawRect(-0.5, 6, 31, 18);
     g.endFill();
-    // ripples drifting with the flow, and a bright crest line
+    // ripples drifting with the flow, and a bright crest line; a ripple bows 2 px ahead of its
+    // ends, so its apex runs from 2 to 29 and no ripple spills onto the neighbouring cell
     g.lineStyle(1.6, FOAM, 0.85);
     for (int i = 0; i < 3; ++i) {
-        const double x = std::fmod(phase * 30 + i * 10, 30);
+        const double x = 2 + std::fmod(phase * 27 + i * 9, 27);
         g.moveTo(x - 2, 9), g.curveTo(x + 2, 15, x - 2, 21);
     }
     g.lineStyle();
