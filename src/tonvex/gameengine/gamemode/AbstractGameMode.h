@@ -47,7 +47,8 @@ protected:
     std::shared_ptr<Game> game() const { return game_.lock(); }
     // Copies the element's values into the run; `withTextCol` also the flashing threshold.
     void readValues(bool withTextCol);
-    void initMap();
+    // Fills the level's item list: the element's list for the stage, unless a mode has its own.
+    virtual void initMap();
     // Stops the run, switches the music and starts the end animation with `handler`.
     void finish(bool completeMusic, const char* cartoon, void (AbstractGameMode::*handler)());
     void winHandler();

@@ -5,18 +5,7 @@
 
 namespace tonvex {
 
-void SpeedMode::init() {
-    readValues(true);
-    if (auto run = game()) run->allAttactRobot = "AbstractRobot";
-    initItems();
-}
-
-void SpeedMode::reInit() {
-    initItems();
-    gameEnded = false;
-}
-
-void SpeedMode::initItems() {
+void SpeedMode::initMap() {
     auto run = game();
     if (!run) return;
     auto& list = *run->mapPropArr;

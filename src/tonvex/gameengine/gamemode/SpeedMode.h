@@ -12,15 +12,13 @@ public:
     static constexpr int CHECK_POINT_POINT = 1000;
 
     explicit SpeedMode(const std::shared_ptr<Game>& game) : AbstractGameMode(game, "SpeedMode") {}
-    void init() override;
-    void reInit() override;
     void end() override;
     int count(const AbstractPlayer& player) const override;
     int unitPoint() const override { return 100; }
     int modePoints(const AbstractPlayer& player) const override;
 
 protected:
-    void initItems();
+    void initMap() override;
 };
 
 }  // namespace tonvex

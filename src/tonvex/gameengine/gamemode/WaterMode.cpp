@@ -5,18 +5,7 @@
 
 namespace tonvex {
 
-void WaterMode::init() {
-    readValues(true);
-    if (auto run = game()) run->allAttactRobot = "AbstractRobot";
-    initItems();
-}
-
-void WaterMode::reInit() {
-    initItems();
-    gameEnded = false;
-}
-
-void WaterMode::initItems() {
+void WaterMode::initMap() {
     auto run = game();
     if (!run) return;
     auto& list = *run->mapPropArr;

@@ -8,13 +8,11 @@ namespace tonvex {
 class WaterMode : public AbstractGameMode {
 public:
     explicit WaterMode(const std::shared_ptr<Game>& game) : AbstractGameMode(game, "WaterMode") {}
-    void init() override;
-    void reInit() override;
     int count(const AbstractPlayer& player) const override;
     int unitPoint() const override { return 100; }
 
 protected:
-    void initItems();
+    void initMap() override;
 };
 
 }  // namespace tonvex
