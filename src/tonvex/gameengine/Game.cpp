@@ -13,7 +13,6 @@
 #include "tonvex/TonvexConst.h"
 #include "tonvex/gameengine/AIPlayer.h"
 #include "tonvex/gameengine/PersonPlayer.h"
-#include "tonvex/gameengine/SheepRobot.h"
 #include "tonvex/gameengine/gamemode/AbstractGameMode.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
@@ -341,11 +340,7 @@ void Game::overInit() {
     }
     const auto all = players;
     for (const auto& player : all) player->deleteRobot();
-    if (map) {
-        const auto sheep = map->sheepsArr;
-        for (const auto& s : sheep)
-            if (s) s->dispose();
-    }
+    if (map) map->disposeSheep();
     Rail::railArr(std::make_shared<Rail::RailList>());
     gameEngine.reset();
     overDisplay();

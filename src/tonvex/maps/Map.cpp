@@ -44,10 +44,7 @@ Node* Map::node(int x, int y) const {
 }
 
 void Map::dispose() {
-    // The sheep go with the level (each leaves the list as it goes, so the walk is a copy).
-    const auto sheep = sheepsArr;
-    for (const auto& s : sheep)
-        if (s) s->dispose();
+    disposeSheep();
     for (auto& column : mapArr)
         for (auto& grid : column) grid->dispose();
     mapArr.clear();
@@ -373,6 +370,13 @@ void Map::addSheep(const std::shared_ptr<SheepRobot>& sheep) {
 
 void Map::deleteSheep(const std::shared_ptr<SheepRobot>& sheep) {
     Tool::safeRemove(sheepsArr, sheep);
+}
+
+void Map::disposeSheep() {
+    // Each sheep leaves the list as it goes, so the walk is a copy.
+    const auto sheep = sheepsArr;
+    for (const auto& s : sheep)
+        if (s) s->dispose();
 }
 
 }  // namespace tonvex

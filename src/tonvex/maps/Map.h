@@ -113,6 +113,8 @@ public:
     void clearPath(const std::shared_ptr<AbstractPlayer>& player);
     void addSheep(const std::shared_ptr<SheepRobot>& sheep);
     void deleteSheep(const std::shared_ptr<SheepRobot>& sheep);
+    // The sheep go with the level: at its end, and at the latest with the board.
+    void disposeSheep();
 
 private:
     Grid* cell(int x, int y) const;
