@@ -14,11 +14,12 @@
 #include "tonvex/maps/platform/Piranha.h"
 #include "tonvex/maps/platform/QuickSand.h"
 #include "tonvex/ui/UIManager.h"
+#include "tonvex/utils/Direction.h"
 
 namespace tonvex {
 
 namespace {
-const char* const kFacings[] = {"_Up", "_Down", "_Left", "_Right"};
+const char* const kFacings[] = {Direction::UP, Direction::DOWN, Direction::LEFT, Direction::RIGHT};
 }
 
 std::vector<std::string> PlayAssets::artNames() {
