@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/host/HostArt.h"
+#include "art/robots/RobotArt.h"
 #include "corvane/AdMgr.h"
 #include "corvane/CorvaneMain.h"
 #include "corvane/CorvaneSetting.h"
@@ -24,15 +25,17 @@
 #include "runtime/net/HttpTransport.h"
 #include "runtime/system/Capabilities.h"
 
-// A 905 x 510 headless runtime with the host's art, a scripted network, scripted ad extensions
-// and a small stand-in for the game movie (a 700 x 510 sprite), so the host's own behaviour is
-// tested without starting the whole game.
+// A 905 x 510 headless runtime with the host's art (and the robots its ads show), a scripted
+// network, scripted ad extensions and a small stand-in for the game movie (a 700 x 510 sprite), so
+// the host's own behaviour is tested without starting the whole game.
 class HostFixture : public testing::Test {
 protected:
     void SetUp() override {
         runtime_ = std::make_unique<headless::HeadlessRuntime>(905, 510);
         runtime_->seedRandom(7);
         runtime_->setWallClock(1.7e12);
+        // The ads place the robots when the host's art is made, so these come first.
+        art::RobotArt::registerSymbols();
         art::HostArt::registerSymbols();
         net = std::make_shared<headless::FakeNetwork>();
         rt::HttpTransport::install(net);
