@@ -269,10 +269,11 @@ std::shared_ptr<rt::Timeline> videoTimeline() {
                            g.endFill();
                        }),
                        depth++, sx, sy + sh + 22));
-    t->place(1,
-             placed("countText",
-                    ScreenArt::text("", 14, Palette::WHITE, 300, false, rt::TextFormatAlign::Right),
-                    depth++, sx + sw - 300, sy + sh + 40));
+    // The count as it first reads; the text sets the field's height, which code keeps.
+    t->place(1, placed("countText",
+                       ScreenArt::text("Video ends in 5 s", 14, Palette::WHITE, 300, false,
+                                       rt::TextFormatAlign::Right),
+                       depth++, sx + sw - 300, sy + sh + 40));
     t->place(1, placed("adTag", adTag(), depth++, sx + 12, sy + 12));
     return t;
 }

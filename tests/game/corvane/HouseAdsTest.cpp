@@ -65,7 +65,8 @@ TEST_F(HouseAds, TheInterstitialOpensOverEverythingAndClosesByItsButton) {
     EXPECT_EQ(events.back(), "AD_FAILED");
 }
 
-// The video plays on real time, also while the host is stopped, and the next one takes time.
+// The video plays on real time, also while the host is stopped, counting down what is left, and
+// the next one takes time.
 TEST_F(HouseAds, AVideoPlaysItsTimeThenCompletesAndTheNextNeedsTime) {
     startHost();
     HouseVideoAds::setStage(&stage());
@@ -78,7 +79,15 @@ TEST_F(HouseAds, AVideoPlaysItsTimeThenCompletesAndTheNextNeedsTime) {
     stage().setFrameRate(0);
     video->show();
     ASSERT_TRUE(video->playing());
-    runtime().advanceTime(HouseVideoAds::PLAY_MS - HouseVideoAds::STEP_MS);
+    runtime().advanceTime(HouseVideoAds::PLAY_MS / 2);
+    runtime().renderPng(testsupport::outputPath("host_video.png").string());
+    // The count has the room its line needs.
+    auto count =
+        std::dynamic_pointer_cast<rt::TextField>(video->playing()->getChildByName("countText"));
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text(), "Video ends in 3 s");
+    EXPECT_GE(count->height(), count->textHeight());
+    runtime().advanceTime(HouseVideoAds::PLAY_MS / 2 - HouseVideoAds::STEP_MS);
     EXPECT_TRUE(video->playing());
     runtime().advanceTime(HouseVideoAds::STEP_MS);
     EXPECT_FALSE(video->playing());
