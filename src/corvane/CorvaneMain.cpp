@@ -164,8 +164,9 @@ void CorvaneMain::requestConfig() {
     const std::string& url = os::isAndroid() ? setting.androidConfigUrl : setting.iosConfigUrl;
     if (!setting.mayFetch(url)) {
         // The address carries the share key, so it stays out of the log.
-        quillet::Trace("toviTag", url.empty() ? "no configuration address is set"
-                                              : "configuration address refused (not https)");
+        quillet::Trace("toviTag", url.empty()
+                                      ? "no configuration address is set"
+                                      : "configuration address refused (not https, or malformed)");
         // Ends like a failed request, on a later turn.
         rt::setTimeout(0, rt::Delegate<>(this, &CorvaneMain::configFailed));
         return;

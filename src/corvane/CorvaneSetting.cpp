@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "runtime/net/WebUrl.h"
 #include "runtime/system/ServiceSlot.h"
 
 namespace corvane {
@@ -60,8 +61,8 @@ bool CorvaneSetting::isTestUnit(const std::string& unitId) {
 }
 
 bool CorvaneSetting::mayFetch(const std::string& url) const {
-    if (url.rfind("https://", 0) == 0) return url.size() > 8;
-    return allowPlainHttp && url.rfind("http://", 0) == 0 && url.size() > 7;
+    if (!rt::WebUrl::isHttp(url)) return false;
+    return url.rfind("https://", 0) == 0 || allowPlainHttp;
 }
 
 bool CorvaneSetting::parsePlatform(const std::string& word, Platform& out) {

@@ -36,7 +36,7 @@ public:
     static std::string testInterID(bool android);
     static bool isTestUnit(const std::string& unitId);
 
-    // True when `url` may be fetched under these settings.
+    // True when `url` is a well-formed web address these settings let the host fetch.
     bool mayFetch(const std::string& url) const;
 
     // "android" / "ios" as a platform; false for another word.

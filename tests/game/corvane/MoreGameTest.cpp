@@ -170,6 +170,28 @@ TEST_F(MoreGames, TheHostFetchesItsConfigurationAndIconsFromAServer) {
               static_cast<rt::DisplayObjectContainer*>(host->loader().get()));
 }
 
+TEST(CorvaneSetting, FetchesOnlyWellFormedHttpsAddressesUnlessPlainHttpIsAllowed) {
+    struct Case {
+        const char* url;
+        bool strict, allowingHttp;
+    };
+    const Case cases[] = {{"https://cdn.example.com/a.png", true, true},
+                          {"http://127.0.0.1:8080/c.json", false, true},
+                          {"https://", false, false},
+                          {"https://:443/a", false, false},
+                          {"https://cdn.example.com/a b.png", false, false},
+                          {"ftp://cdn.example.com/a.png", false, false},
+                          {"file:///etc/passwd", false, false},
+                          {"", false, false}};
+    corvane::CorvaneSetting setting;
+    for (const Case& c : cases) {
+        setting.allowPlainHttp = false;
+        EXPECT_EQ(setting.mayFetch(c.url), c.strict) << c.url;
+        setting.allowPlainHttp = true;
+        EXPECT_EQ(setting.mayFetch(c.url), c.allowingHttp) << c.url;
+    }
+}
+
 TEST_F(MoreGames, PlainHttpAndAMissingAddressCountAsAFailedRequest) {
     platform("IOS");
     auto& setting = corvane::CorvaneSetting::current();
