@@ -245,13 +245,24 @@ void gameFrame(rt::Graphics& g) {
     g.beginFill(0x5b3819);
     for (int i = 0; i < 6; ++i) g.drawRect(0, 8 + i * 88.0, BOARD_X - 2, 40);
     g.endFill();
-    // The rim: an outer wooden band with the board's window cut out (even-odd fill).
-    const double pad = 6;
-    g.lineStyle(2, WOOD_DARK);
+    // The rim: wood over every part of the stage the board does not show, with a rounded window
+    // that overlaps the outer wall ring equally on all four sides. The board runs 4 px past the
+    // stage's right edge, so a window on the board's own bounds would leave the rim open there
+    // and the stage bare above the top row.
+    const double inset = 10;
+    const double wx = BOARD_X + inset, wy = BOARD_Y + inset;
+    const double ww = BOARD_W - 2 * inset, wh = BOARD_H - 2 * inset;
     g.beginFill(WOOD);
-    g.drawRoundRect(BOARD_X - pad, BOARD_Y - pad, BOARD_W + 2 * pad, BOARD_H + 2 * pad, 14, 14);
-    g.drawRect(BOARD_X, BOARD_Y, BOARD_W, BOARD_H);
+    g.drawRect(BOARD_X - 2, 0, ScreenArt::WIDTH - BOARD_X + 2, ScreenArt::HEIGHT);
+    g.drawRoundRect(wx, wy, ww, wh, 16, 16);
     g.endFill();
+    // A dark lip and a light bevel around the window, a dark edge around the rim.
+    g.lineStyle(3, WOOD_DARK);
+    g.drawRoundRect(wx, wy, ww, wh, 16, 16);
+    g.lineStyle(1.5, 0xc08a4e);
+    g.drawRoundRect(wx - 3, wy - 3, ww + 6, wh + 6, 20, 20);
+    g.lineStyle(2, WOOD_DARK);
+    g.drawRect(BOARD_X - 1, 1, ScreenArt::WIDTH - BOARD_X, ScreenArt::HEIGHT - 2);
     g.lineStyle();
     for (int i = 0; i < 9; ++i) Style::ball(g, 6 + i * 18.5, 500, 3, WOOD);
 }
