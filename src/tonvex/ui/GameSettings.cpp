@@ -134,12 +134,7 @@ void GameSettings::initData() {
     showMode(positionIn(MODES, GameModel::gameMode()));
     const bool two = GameModel::playerCount() == 2;
     choose(PLAYERS, two ? 1 : 0);
-    if (two) {
-        setEnabled(ENEMIES, kEnemiesThree, false);
-        if (GameModel::gameMode() == "arcade") setEnabled(ENEMIES, kEnemiesZero, false);
-    } else {
-        setEnabled(ENEMIES, kEnemiesZero, false);
-    }
+    limitEnemies();
     const int enemies = positionIn(ENEMIES_VALUES, GameModel::enemiesNum());
     if (enemies >= 0 && isEnabled(ENEMIES, enemies)) choose(ENEMIES, enemies);
     const int levels = positionIn(LEVEL_VALUES, GameModel::levels());
@@ -161,10 +156,6 @@ void GameSettings::destroy() {
 }
 
 // --- groups
-
-bool GameSettings::isChosen(Group group, int index) const {
-    return groups_[group][static_cast<std::size_t>(index)]->isSelect();
-}
 
 bool GameSettings::isEnabled(Group group, int index) const {
     return groups_[group][static_cast<std::size_t>(index)]->enable();
@@ -195,42 +186,18 @@ void GameSettings::showMode(int chosen) {
     }
 }
 
-void GameSettings::applyModeLimits() {
-    if (GameModel::playerCount() != 2) return;
-    if (GameModel::gameMode() == "arcade") {
-        setEnabled(ENEMIES, kEnemiesZero, false);
-        if (GameModel::enemiesNum() == 0) {
-            GameModel::enemiesNum(1);
-            choose(ENEMIES, kEnemiesOne);
-        }
-    } else {
-        setEnabled(ENEMIES, kEnemiesZero, true);
-    }
+void GameSettings::limitEnemies() {
+    const bool two = GameModel::playerCount() == 2;
+    setEnabled(ENEMIES, kEnemiesThree, !two);
+    setEnabled(ENEMIES, kEnemiesZero, two && GameModel::gameMode() != "arcade");
 }
 
-void GameSettings::pressPlayers(int index) {
-    choose(PLAYERS, index);
-    if (index == 0) {
-        if (isChosen(ENEMIES, kEnemiesZero)) {
-            setEnabled(ENEMIES, kEnemiesZero, false);
-            choose(ENEMIES, kEnemiesOne);
-            GameModel::enemiesNum(1);
-        } else {
-            setEnabled(ENEMIES, kEnemiesZero, false);
-        }
-        setEnabled(ENEMIES, kEnemiesThree, true);
-        GameModel::playerCount(1);
-    } else {
-        if (isChosen(ENEMIES, kEnemiesThree)) {
-            setEnabled(ENEMIES, kEnemiesThree, false);
-            choose(ENEMIES, kEnemiesTwo);
-            GameModel::enemiesNum(2);
-        } else {
-            setEnabled(ENEMIES, kEnemiesThree, false);
-        }
-        if (GameModel::gameMode() != "arcade") setEnabled(ENEMIES, kEnemiesZero, true);
-        GameModel::playerCount(2);
-    }
+void GameSettings::keepEnemiesAllowed() {
+    limitEnemies();
+    const int chosen = positionIn(ENEMIES_VALUES, GameModel::enemiesNum());
+    if (chosen < 0 || isEnabled(ENEMIES, chosen)) return;
+    // The nearest count still allowed: one for none, two for three.
+    pressEnemies(chosen == kEnemiesZero ? kEnemiesOne : kEnemiesTwo);
 }
 
 void GameSettings::pressEnemies(int index) {
@@ -257,7 +224,7 @@ void GameSettings::onModeDown(rt::Event& event) {
         if (modes_[i].get() != event.currentTarget()) continue;
         showMode(static_cast<int>(i));
         GameModel::gameMode(MODES[i]);
-        applyModeLimits();
+        keepEnemiesAllowed();
     }
     soundManager_->menuPress();
 }
@@ -269,7 +236,9 @@ void GameSettings::onGroupDown(rt::Event& event) {
             const int index = static_cast<int>(i);
             switch (g) {
                 case PLAYERS:
-                    pressPlayers(index);
+                    choose(PLAYERS, index);
+                    GameModel::playerCount(index + 1);
+                    keepEnemiesAllowed();
                     break;
                 case ENEMIES:
                     // A disabled button does nothing and plays nothing.

@@ -62,12 +62,13 @@ private:
     void onButtonOver(rt::Event& event);
 
     void showMode(int chosen);
-    void applyModeLimits();
+    // Enables the rival counts that the player count and the mode allow.
+    void limitEnemies();
+    // limitEnemies, and moves a chosen count that it disabled to the nearest allowed one.
+    void keepEnemiesAllowed();
     void choose(Group group, int index);
     void setEnabled(Group group, int index, bool on);
-    bool isChosen(Group group, int index) const;
     bool isEnabled(Group group, int index) const;
-    void pressPlayers(int index);
     void pressEnemies(int index);
     void openList();
     void closeList();
