@@ -270,21 +270,22 @@ void GameSettings::onGroupDown(rt::Event& event) {
 
 // --- the world list
 
+bool GameSettings::worldListOpen() const {
+    return _mc && showMenu_ && showMenu_->parent() == _mc.get();
+}
+
 void GameSettings::openList() {
-    listOpen_ = true;
     _mc->addChild(showMenu_);
     mapMenu_->setMouseEnabled(false);
     if (auto* stage = _mc->stage()) stage->setFocus(showMenu_.get());
 }
 
 void GameSettings::closeList() {
-    pendingClose_ = false;
     if (_root) {
         _root->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &GameSettings::onRootPress);
     }
-    if (!listOpen_) return;
-    listOpen_ = false;
-    if (_mc && showMenu_->parent() == _mc.get()) _mc->removeChild(showMenu_.get());
+    if (!worldListOpen()) return;
+    _mc->removeChild(showMenu_.get());
     mapMenu_->setMouseEnabled(true);
 }
 
@@ -294,13 +295,13 @@ void GameSettings::onOpenList(rt::Event&) {
 }
 
 void GameSettings::onListFocusOut(rt::Event& event) {
-    if (!listOpen_ || event.target() != showMenu_.get() || released()) return;
-    pendingClose_ = true;
+    if (!worldListOpen() || event.target() != showMenu_.get()) return;
+    // The next press anywhere closes the list.
     _root->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &GameSettings::onRootPress);
 }
 
 void GameSettings::onRootPress(rt::Event&) {
-    if (pendingClose_) closeList();
+    closeList();
 }
 
 // --- leaving

@@ -37,7 +37,7 @@ public:
     // The frame of "choose" that shows a world.
     static int chooseFrame(const std::string& world);
 
-    bool worldListOpen() const { return listOpen_; }
+    bool worldListOpen() const;
     // Also puts back the group wrappers; idempotent like the template's.
     void destroy() override;
 
@@ -79,8 +79,6 @@ private:
     std::array<std::vector<std::shared_ptr<mySimpleButton>>, GROUPS> groups_;
     std::shared_ptr<rt::MovieClip> mapMenu_, choose_, showMenu_, confirm_, back_;
     std::shared_ptr<mySimpleButton> mapMenuButton_;
-    bool listOpen_ = false;
-    bool pendingClose_ = false;
 };
 
 }  // namespace tonvex
