@@ -58,27 +58,23 @@ void PauseHelp::initView() {
     if (!GameModel::quality()) GameModel::quality(std::string("high"));
 }
 
-void PauseHelp::initListener() {
+void PauseHelp::listen(bool on) {
     using rt::MouseEvent;
-    mainMenu_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onMainMenu);
-    resume_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onResume);
-    sound_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onSound);
-    music_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onMusic);
-    quality_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onQuality);
+    bind(on, mainMenu_, MouseEvent::MOUSE_DOWN, this, &PauseHelp::onMainMenu);
+    bind(on, resume_, MouseEvent::MOUSE_DOWN, this, &PauseHelp::onResume);
+    bind(on, sound_, MouseEvent::MOUSE_DOWN, this, &PauseHelp::onSound);
+    bind(on, music_, MouseEvent::MOUSE_DOWN, this, &PauseHelp::onMusic);
+    bind(on, quality_, MouseEvent::MOUSE_DOWN, this, &PauseHelp::onQuality);
+    bind(on, stage_.lock(), rt::KeyboardEvent::KEY_DOWN, this, &PauseHelp::onKey);
+}
+
+void PauseHelp::initListener() {
     stage_ = TonvexConst::STAGE;
-    if (auto stage = stage_.lock())
-        stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &PauseHelp::onKey);
+    listen(true);
 }
 
 void PauseHelp::delListener() {
-    using rt::MouseEvent;
-    mainMenu_->removeEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onMainMenu);
-    resume_->removeEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onResume);
-    sound_->removeEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onSound);
-    music_->removeEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onMusic);
-    quality_->removeEventListener(MouseEvent::MOUSE_DOWN, this, &PauseHelp::onQuality);
-    if (auto stage = stage_.lock())
-        stage->removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &PauseHelp::onKey);
+    listen(false);
 }
 
 void PauseHelp::initData() {

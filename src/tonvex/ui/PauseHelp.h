@@ -34,6 +34,7 @@ protected:
 
 private:
     std::shared_ptr<rt::MovieClip> child(const char* name) const;
+    void listen(bool on);
     void resume();
     void onResume(rt::Event&);
     void onMainMenu(rt::Event&);
