@@ -10,12 +10,13 @@
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/utils/Random.h"
 #include "runtime/utils/Timer.h"
+#include "tonvex/Root.h"
 
 namespace tonvex {
 
 namespace {
-constexpr double kWidth = 700;
-constexpr double kHeight = 510;
+constexpr double kWidth = Root::STAGE_WIGHT;
+constexpr double kHeight = Root::STAGE_HEIGHT;
 constexpr double kTopBand = 20;
 }  // namespace
 
