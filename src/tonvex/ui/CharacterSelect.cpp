@@ -1,7 +1,6 @@
 #include "tonvex/ui/CharacterSelect.h"
 
 #include <cmath>
-#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,12 +8,12 @@
 #include "framework/Template/IDestroyable.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
-#include "runtime/net/SharedObject.h"
 #include "runtime/system/ClassRegistry.h"
 #include "runtime/system/Log.h"
 #include "runtime/utils/Random.h"
 #include "tonvex/GameModel.h"
 #include "tonvex/TonvexConst.h"
+#include "tonvex/data/GameSave.h"
 #include "tonvex/ui/SoundManger.h"
 #include "tonvex/ui/UIEventConst.h"
 #include "tonvex/ui/UIManager.h"
@@ -39,19 +38,6 @@ int drawFrom(std::vector<int>& pool) {
 
 void take(std::vector<int>& pool, int robot) {
     std::erase(pool, robot);
-}
-
-// The flag goes into the game's save object next to the key list, which it leaves alone.
-void storeSex(const std::string& sex) {
-    try {
-        auto so = rt::SharedObject::getLocal(TonvexConst::GAME_NAME);
-        if (!so) throw std::runtime_error("storage refused");
-        so->data()["sex"] = sex;
-        so->flush();
-        so->close();
-    } catch (const std::exception& e) {
-        rt::Log::write(std::string("character select: \"sex\" not saved: ") + e.what());
-    }
 }
 
 }  // namespace
@@ -268,7 +254,7 @@ void CharacterSelect::startFunc(rt::Event&) {
     GameModel::threePRobot(drawFrom(pool));
     GameModel::fourPRobot(drawFrom(pool));
     TonvexConst::SEX = one == 1 || one == 4 ? "girl" : "boy";
-    storeSex(TonvexConst::SEX);
+    data::GameSave::write("sex", TonvexConst::SEX, "character select: \"sex\"");
     _root->dispatchEvent(UIEventConst::GAME_START);
     destroy();
     soundManager_->menuPress();

@@ -1,16 +1,11 @@
 #include "tonvex/ui/HowToPlay.h"
 
-#include <exception>
-#include <stdexcept>
-
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
-#include "runtime/net/SharedObject.h"
 #include "runtime/system/ClassRegistry.h"
-#include "runtime/system/Log.h"
 #include "runtime/text/TextField.h"
 #include "tonvex/GameModel.h"
-#include "tonvex/TonvexConst.h"
+#include "tonvex/data/GameSave.h"
 #include "tonvex/data/SavedKeys.h"
 #include "tonvex/ui/MyTextField.h"
 #include "tonvex/ui/SoundManger.h"
@@ -67,17 +62,6 @@ std::vector<int> groupOf(int slot) {
     const int last = slot < 5 ? 5 : HowToPlay::SLOTS;
     for (int s = first; s < last; ++s) group.push_back(s);
     return group;
-}
-
-nlohmann::json storedKeys() {
-    try {
-        if (auto so = rt::SharedObject::getLocal(TonvexConst::GAME_NAME)) {
-            if (so->data().is_object() && so->data().contains("key")) return so->data()["key"];
-        }
-    } catch (const std::exception& e) {
-        rt::Log::write(std::string("controls: game save not read: ") + e.what());
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -172,7 +156,7 @@ void HowToPlay::delListener() {
 // --- saving
 
 HowToPlay::Slots HowToPlay::savedKeys() {
-    return data::SavedKeys::read(storedKeys(),
+    return data::SavedKeys::read(data::GameSave::read("key", "controls: game save"),
                                  [](int slot, int code) { return tableOf(slot).count(code) > 0; });
 }
 
@@ -195,17 +179,7 @@ void HowToPlay::keysIntoModel(const Slots& k) {
 }
 
 bool HowToPlay::writeKeys() {
-    try {
-        auto so = rt::SharedObject::getLocal(TonvexConst::GAME_NAME);
-        if (!so) throw std::runtime_error("storage refused");
-        so->data()["key"] = nlohmann::json(slots_);
-        so->flush();
-        so->close();
-        return true;
-    } catch (const std::exception& e) {
-        rt::Log::write(std::string("controls: keys not saved: ") + e.what());
-        return false;
-    }
+    return data::GameSave::write("key", nlohmann::json(slots_), "controls: keys");
 }
 
 void HowToPlay::saveKeys() {

@@ -1,15 +1,12 @@
 #include "tonvex/ui/UILoading.h"
 
-#include <exception>
-
 #include "framework/Template/TextLoader.h"
 #include "quillet/utils/Attach.h"
 #include "runtime/display/LoaderInfo.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/Event.h"
-#include "runtime/net/SharedObject.h"
-#include "runtime/system/Log.h"
 #include "tonvex/TonvexConst.h"
+#include "tonvex/data/GameSave.h"
 
 namespace tonvex {
 
@@ -25,18 +22,8 @@ UILoading::UILoading(const std::shared_ptr<rt::Sprite>& mainMc) : AbstractLoadin
 UILoading::~UILoading() = default;
 
 void UILoading::readSex() {
-    TonvexConst::SEX = "boy";
-    try {
-        auto so = rt::SharedObject::getLocal(TonvexConst::GAME_NAME);
-        if (!so) return;
-        const auto& record = so->data();
-        if (record.is_object() && record.contains("sex") && record["sex"].is_string()) {
-            TonvexConst::SEX = record["sex"].get<std::string>();
-        }
-        so->close();
-    } catch (const std::exception& e) {
-        rt::Log::write(std::string("game save not read: ") + e.what());
-    }
+    const auto sex = data::GameSave::read("sex", "game save");
+    TonvexConst::SEX = sex.is_string() ? sex.get<std::string>() : "boy";
 }
 
 void UILoading::onEnterFrame(rt::Event&) {
