@@ -209,13 +209,17 @@ void SetAvatar::closeFailed() {
     failed_.reset();
 }
 
-void SetAvatar::onCloseSucceeded(rt::Event&) {
+void SetAvatar::closeSucceeded() {
     if (art()) {
         art()->removeEventListener(UIEventConst::CLOSE_UPLOAD_SUCCESS_SCREEN, this,
                                    &SetAvatar::onCloseSucceeded);
     }
     if (succeeded_) succeeded_->destroy();
     succeeded_.reset();
+}
+
+void SetAvatar::onCloseSucceeded(rt::Event&) {
+    closeSucceeded();
     closeScreen();
 }
 
@@ -235,12 +239,7 @@ void SetAvatar::destroy() {
     dropSender();
     closeUploading();
     closeFailed();
-    if (art()) {
-        art()->removeEventListener(UIEventConst::CLOSE_UPLOAD_SUCCESS_SCREEN, this,
-                                   &SetAvatar::onCloseSucceeded);
-    }
-    if (succeeded_) succeeded_->destroy();
-    succeeded_.reset();
+    closeSucceeded();
     if (dressPending_ && robotMc_) robotMc_->addFrameScript(robot_ + 1, std::function<void()>());
     dressPending_ = false;
     AvatarPanel::destroy();

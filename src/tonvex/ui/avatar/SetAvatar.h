@@ -78,6 +78,7 @@ private:
     void startUpload();
     void showFailed();
     void closeFailed();
+    void closeSucceeded();
     void closeUploading();
     void dropSender();
     void closeScreen();
