@@ -145,7 +145,13 @@ TEST_F(PlayArt, SymbolsHaveTheStructureTheCodeReads) {
     EXPECT_EQ(actions[0].soundName(), "fireworkExp");
 
     auto counter = rt::Library::createAs<rt::MovieClip>("showTimes");
-    EXPECT_TRUE(std::dynamic_pointer_cast<rt::TextField>(counter->getChildByName("timesNum")));
+    auto count = std::dynamic_pointer_cast<rt::TextField>(counter->getChildByName("timesNum"));
+    ASSERT_TRUE(count);
+    // The most uses a weapon counts, the water gun's 150, fit the count's field on the badge.
+    count->setText("150");
+    EXPECT_LE(count->textWidth(), count->width());
+    const rt::Rectangle badge = counter->getChildAt(0)->getBounds(counter.get());
+    EXPECT_LE(count->x() + count->width(), badge.x + badge.width);
     auto weapon = std::dynamic_pointer_cast<rt::MovieClip>(counter->getChildByName("showWeaponMc"));
     ASSERT_TRUE(weapon);
     EXPECT_GE(weapon->totalFrames(), 14);

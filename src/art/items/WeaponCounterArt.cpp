@@ -26,9 +26,12 @@ constexpr std::array<std::pair<int, Kind>, 9> WEAPONS{{{1, Kind::BowlingBall},
                                                        {13, Kind::NinjaStars},
                                                        {14, Kind::PowerFist}}};
 
-// The badge: from x 1 to 29 and y 24 to 38 (just above the robot's cell), a tail at the bottom.
-constexpr double LEFT = 1, TOP = 24, WIDTH = 28, HEIGHT = 14;
+// The badge: from x -4 to 34 and y 24 to 38 (just above the robot's cell), a tail at the bottom
+// centre; the picture at the left end, the count right of it, up to three digits (the water
+// gun's 150).
+constexpr double LEFT = -4, TOP = 24, WIDTH = 38, HEIGHT = 14;
 constexpr double PICTURE_X = LEFT + 7, PICTURE_Y = TOP + HEIGHT / 2;
+constexpr double TEXT_X = PICTURE_X + 7.5, TEXT_WIDTH = LEFT + WIDTH - 1 - TEXT_X;
 constexpr Palette::Rgb BADGE = 0x2b2d42;
 
 void paintBadge(rt::Graphics& g) {
@@ -71,7 +74,7 @@ rt::ChildFactory timesText() {
         text->setDefaultTextFormat(rt::TextFormat(rt::TextFormat::kCaptionFont, 13, Palette::WHITE,
                                                   true, std::nullopt, std::nullopt,
                                                   rt::TextFormatAlign::Center));
-        text->setWidth(13);
+        text->setWidth(TEXT_WIDTH);
         text->setHeight(18);
         text->setText("2");
         text->setFilters({std::make_shared<rt::GlowFilter>(0x000000, 0.8, 2, 2, 2)});
@@ -85,7 +88,7 @@ std::shared_ptr<const rt::Timeline> timeline() {
     tl->place(1, SymbolKit::placed("showWeaponMc", SymbolKit::clipOf(weaponTimeline()), 1,
                                    rt::Matrix::translation(PICTURE_X, PICTURE_Y)));
     tl->place(
-        1, SymbolKit::placed("timesNum", timesText(), 2, rt::Matrix::translation(15.5, TOP - 2)));
+        1, SymbolKit::placed("timesNum", timesText(), 2, rt::Matrix::translation(TEXT_X, TOP - 2)));
     tl->action(1, rt::Timeline::FrameAction::stop());
     return tl;
 }
