@@ -100,6 +100,8 @@ void registerHeld() {
         SymbolKit::registerClip("thrower" + facing, [facing] {
             return heldTimeline(facing, &P::flameGun, &flamerMuzzle);
         });
+        SymbolKit::registerClip("speedgun" + facing,
+                                [facing] { return heldTimeline(facing, &P::speedGun, nullptr); });
     }
 }
 

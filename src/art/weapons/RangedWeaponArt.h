@@ -14,8 +14,9 @@ namespace art {
 
 // The art of the thrown and fired weapons, by linkage name (F = "_Up", "_Down", "_Left",
 // "_Right"):
-//   held art "Grenade"F, "ninjial"F, "launcher"F, "lasergun"F and "thrower"F: one walk cycle
-//   (8 frames) following the hand; the two guns hold a "gunpoint" child at the muzzle;
+//   held art "Grenade"F, "ninjial"F, "launcher"F, "lasergun"F, "thrower"F and the race's
+//   "speedgun"F: one walk cycle (8 frames) following the hand; the laser and flame guns hold a
+//   "gunpoint" child at the muzzle;
 //   "Grenade"F"_Play": the lob two cells ahead, taking itself off at frame 21 (22 frames);
 //   "launcher"F"_Play": the launch, the rocket leaving on its last frame;
 //   "lasergun_Play": the charge at the gun point; "laserCartoon": the 12 beam pieces;

@@ -23,6 +23,7 @@ constexpr Rgb LASER_BODY = 0x7b2cbf;
 constexpr Rgb LASER_GRIP = 0x3c096c;
 constexpr Rgb CYAN = 0x7df9ff;
 constexpr Rgb FLAME_EDGE = 0x8c1d0c;
+constexpr Rgb RADAR_YELLOW = 0xffb703;
 
 void outlined(rt::Graphics& g, Rgb fill, const std::vector<rt::Point>& pts) {
     g.lineStyle(Style::OUTLINE_WIDTH, Palette::outlineFor(fill));
@@ -173,6 +174,17 @@ void RangedWeaponPainter::flameGun(rt::Graphics& g) {
     Style::block(g, -2, -3.5, 8, 4, 1.2, STEEL);  // barrel
     outlined(g, 0x6c757d, {{5.5, -4}, {FLAMER_MUZZLE_X, -3}, {FLAMER_MUZZLE_X, 0}, {5.5, 1}});
     disc(g, FLAMER_MUZZLE_X - 0.3, FLAMER_MUZZLE_Y, 1.1, 0x4dabf7, 0.9);  // pilot light
+}
+
+void RangedWeaponPainter::speedGun(rt::Graphics& g) {
+    outlined(g, GUNMETAL, {{-1.5, -1}, {1.5, -1}, {0.8, 5.5}, {-2.5, 5.5}});  // grip
+    outlined(g, GUNMETAL, {{5, -5.5}, {9.5, -7}, {9.5, 1}, {5, -0.5}});       // lens horn
+    Style::oval(g, 9.5, -3, 0.9, 3.6, 0x90e0ef);                              // lens
+    Style::block(g, -5, -6.5, 11, 6.5, 2, RADAR_YELLOW);                      // body
+    Style::block(g, -4, -5.2, 4.5, 3, 0.8, 0x1b4332);                         // read-out
+    g.beginFill(0x80ed99);
+    g.drawRect(-3.2, -4.3, 2.8, 1.2);
+    g.endFill();
 }
 
 void RangedWeaponPainter::laserCharge(rt::Graphics& g, double t, int frame) {

@@ -35,6 +35,9 @@ public:
     static void laserGun(rt::Graphics& g);
     // The flame thrower: fuel tank behind the grip, nozzle tip at the muzzle point.
     static void flameGun(rt::Graphics& g);
+    // The race's radar speed gun: a yellow box on a pistol grip, the lens horn ahead and a
+    // lit read-out behind. It never fires, so it has no muzzle point.
+    static void speedGun(rt::Graphics& g);
     // The laser's charge at (0, 0), t in [0, 1]: gathering sparks, then a bright ball.
     static void laserCharge(rt::Graphics& g, double t, int frame);
     // Laser beam pieces on the beam's centre line y = 0, running from x = 0 to the right.

@@ -28,7 +28,8 @@ protected:
 TEST_F(RangedWeaponArtTest, HeldArtFollowsTheWalkAndGunsHaveAGunPoint) {
     for (const char* f : FACINGS) {
         const std::string facing = f;
-        for (const char* weapon : {"Grenade", "ninjial", "launcher", "lasergun", "thrower"}) {
+        for (const char* weapon :
+             {"Grenade", "ninjial", "launcher", "lasergun", "thrower", "speedgun"}) {
             SCOPED_TRACE(weapon + facing);
             EXPECT_EQ(clip(weapon + facing)->totalFrames(), 8);
         }
