@@ -1,17 +1,15 @@
 #pragma once
 #include <memory>
 
-#include "runtime/geom/Point.h"
-#include "tonvex/CellPos.h"
-#include "tonvex/bombs/AbstractBomb.h"
+#include "tonvex/bombs/JetBomb.h"
 
 namespace tonvex {
 
 class FlamerProp;
 
 // The reach of one flame of the flame thrower: its length is that of the growing flame art
-// along the facing, its tip the cell at that length from the shooter's cell. Never in a cell.
-class ThrowerFire : public AbstractBomb {
+// along the facing, its tip the cell at that length from the shooter's cell.
+class ThrowerFire : public JetBomb {
 public:
     static constexpr int FIRE_LENGTH = 3;
 
@@ -20,17 +18,10 @@ public:
     // One frame of the flame: clamped at a box that cannot break (or the board's edge), the
     // tip cell hit.
     void shootFire();
-    void dispose() override;
 
-    CellPos direction() const;
-    // The flame's length in board pixels.
-    double length() const;
     // The tip cell; the sum is truncated, so facing left or up a part cell reaches further.
     int xGrid() const override;
     int yGrid() const override;
-
-private:
-    std::weak_ptr<FlamerProp> thrower_;
 };
 
 }  // namespace tonvex

@@ -5,7 +5,6 @@
 
 #include "runtime/display/MovieClip.h"
 #include "tonvex/TonvexConst.h"
-#include "tonvex/bombs/JetReach.h"
 #include "tonvex/commands/robot/RobotFallCommand.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/HitMove.h"
@@ -15,33 +14,20 @@
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
 #include "tonvex/items/weapons/WaterGunProp.h"
-#include "tonvex/maps/Box.h"
 #include "tonvex/maps/Map.h"
 #include "tonvex/maps/platform/BlackHole.h"
 #include "tonvex/utils/Direction.h"
-#include "tonvex/utils/FacingStep.h"
 #include "tonvex/utils/RobotState.h"
 
 namespace tonvex {
 
 namespace {
 constexpr int C = TonvexConst::GRID_WIDTH;
-constexpr double FULL = WaterBomb::FIRE_LENGTH * C;
 constexpr double SPEED = TonvexConst::WATER_SPEED;
 }  // namespace
 
 WaterBomb::WaterBomb(const std::shared_ptr<Game>& game, const std::shared_ptr<WaterGunProp>& gun)
-    : AbstractBomb(game, gun ? gun->robot() : nullptr), gun_(gun) {}
-
-CellPos WaterBomb::direction() const {
-    return FacingStep::of(robot_ && robot_->model ? robot_->model->robotDirect : "");
-}
-
-double WaterBomb::length() const {
-    auto gun = gun_.lock();
-    if (!gun || !gun->weaponPlay || !gun->fireMc()) return 0;
-    return JetReach::length(*gun->weaponPlay, *gun->fireMc(), direction());
-}
+    : JetBomb(game, gun, FIRE_LENGTH * C) {}
 
 int WaterBomb::xGrid() const {
     if (!robot_ || !robot_->view) return 0;
@@ -54,14 +40,14 @@ int WaterBomb::yGrid() const {
 }
 
 rt::Point WaterBomb::position() const {
-    auto gun = gun_.lock();
+    auto gun = this->gun();
     if (!gun || !gun->weaponPlay || !robot_ || !robot_->view) return {};
     return {gun->weaponPlay->x() + robot_->view->xPos(),
             gun->weaponPlay->y() + robot_->view->yPos()};
 }
 
 rt::Rectangle WaterBomb::jetRect() const {
-    auto gun = gun_.lock();
+    auto gun = this->gun();
     if (!gun || !gun->weaponPlay) return {};
     const double w = gun->weaponPlay->width(), h = gun->weaponPlay->height();
     const rt::Point at = position();
@@ -73,19 +59,11 @@ rt::Rectangle WaterBomb::jetRect() const {
 }
 
 void WaterBomb::shootFire() {
-    auto gun = gun_.lock();
-    auto board = map();
-    if (!gun || !board || !robot_ || !robot_->view) return;
+    auto gun = this->gun();
+    if (!gun || !map() || !robot_ || !robot_->view) return;
     auto hold = strongRef();
     const int x = xGrid(), y = yGrid();
-    const auto box = board->isEmpty(x, y) ? nullptr : board->getBox(x, y);
-    // Off the board the tip is in a fixed wall with nothing in it.
-    const bool wall = Map::isOutofScene(x, y) || (box && !box->isExist);
-    if (wall && gun->weaponPlay) {
-        const rt::Point at{gun->firePos().x + robot_->view->xPos(),
-                           gun->firePos().y + robot_->view->yPos()};
-        JetReach::clampAt(*gun->weaponPlay, at, x * C, y * C, direction(), FULL);
-    }
+    clampAtWall(x, y);
     push();
     hitItem(x, y);
 }
@@ -141,11 +119,6 @@ void WaterBomb::pushRobot(const std::shared_ptr<AbstractRobot>& robot, bool turn
         return;
     if (robot_) robot_->bombRobotScore();
     std::make_shared<RobotFallCommand>(robot)->execute();
-}
-
-void WaterBomb::dispose() {
-    gun_.reset();
-    AbstractBomb::dispose();
 }
 
 }  // namespace tonvex

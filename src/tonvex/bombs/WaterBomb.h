@@ -3,8 +3,7 @@
 
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
-#include "tonvex/CellPos.h"
-#include "tonvex/bombs/AbstractBomb.h"
+#include "tonvex/bombs/JetBomb.h"
 
 namespace tonvex {
 
@@ -13,8 +12,7 @@ class WaterGunProp;
 // The reach of the water gun's jet: as long as its spray art has grown along the shooter's
 // facing (up to five cells), truncated to whole cells for the tip. Each frame it pushes the
 // other robots in the jet's rectangle away from the shooter, and hits what lies at the tip.
-// Never in a cell.
-class WaterBomb : public AbstractBomb {
+class WaterBomb : public JetBomb {
 public:
     static constexpr int FIRE_LENGTH = 5;
 
@@ -22,11 +20,7 @@ public:
 
     // One frame of the jet; nothing once the gun has been taken away.
     void shootFire();
-    void dispose() override;
 
-    CellPos direction() const;
-    // The jet's length in board pixels.
-    double length() const;
     // The tip cell.
     int xGrid() const override;
     int yGrid() const override;
@@ -42,8 +36,6 @@ private:
     // `turnsAway`: a robot, which falls facing away from the push; a sheep does not.
     void pushRobot(const std::shared_ptr<AbstractRobot>& robot, bool turnsAway);
     static bool covers(const rt::Rectangle& jet, const AbstractRobot& robot);
-
-    std::weak_ptr<WaterGunProp> gun_;
 };
 
 }  // namespace tonvex

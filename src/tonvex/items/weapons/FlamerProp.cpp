@@ -1,14 +1,10 @@
 #include "tonvex/items/weapons/FlamerProp.h"
 
-#include <stdexcept>
-
-#include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
 #include "tonvex/bombs/ThrowerFire.h"
 #include "tonvex/commands/weapon/FlamerPlayCommand.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
-#include "tonvex/items/weapons/GunPoint.h"
 #include "tonvex/utils/Direction.h"
 #include "tonvex/utils/RobotState.h"
 
@@ -33,18 +29,12 @@ void FlamerProp::initPlayPos() {
 void FlamerProp::bombDown() {
     auto holder = robot();
     if (!holder || !holder->model || weaponPlay || holder->model->state == RobotState::DEAD) return;
-    const std::string name = _weaponName + holder->model->robotDirect + "_Play";
-    // The flame clip and its growing child are the art's duty: missing, they are an error.
-    if (!rt::Library::has(name)) throw std::runtime_error("no flame clip \"" + name + "\"");
-    gunPoint_ = GunPoint::of(_weaponMc);
+    aim("flame");
     auto self = std::static_pointer_cast<FlamerProp>(strongRef());
     _weaponPlayCommand = std::make_shared<FlamerPlayCommand>(self);
     AbstractWeapon::bombDown();
     if (!weaponPlay) return;
-    fireMc_ = std::dynamic_pointer_cast<rt::MovieClip>(weaponPlay->getChildByName(FIRE_CHILD));
-    if (!fireMc_) throw std::runtime_error("flame clip \"" + name + "\" has no \"fire_Play\"");
-    weaponPlay->setX(gunPoint_.x);
-    weaponPlay->setY(gunPoint_.y);
+    takeJet("flame");
     if (fire_) fire_->dispose();
     fire_ = std::make_shared<ThrowerFire>(game(), self);
 }

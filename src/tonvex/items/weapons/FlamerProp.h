@@ -1,8 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "runtime/geom/Point.h"
-#include "tonvex/items/weapons/AbstractWeapon.h"
+#include "tonvex/items/weapons/JetWeapon.h"
 
 namespace tonvex {
 
@@ -11,20 +10,18 @@ class ThrowerFire;
 // Two flames along the facing, each as long as its "fire_Play" animation has grown (up to
 // three cells); the tip hits what it reaches on every frame and burns through breakable
 // boxes, and a box that cannot break cuts the flame at its near edge.
-class FlamerProp : public AbstractWeapon {
+class FlamerProp : public JetWeapon {
 public:
     static constexpr const char* NAME = "FlamerProp";
-    static constexpr const char* FIRE_CHILD = "fire_Play";
 
-    using AbstractWeapon::AbstractWeapon;
+    using JetWeapon::JetWeapon;
     ~FlamerProp() override;
 
     void setNum() override { _propNum = 21; }
     void bombDown() override;
     void dispose() override;
 
-    const rt::Point& firePos() const { return gunPoint_; }
-    const std::shared_ptr<rt::MovieClip>& fireMc() const { return fireMc_; }
+    using JetWeapon::fireMc;
     void fireMc(std::shared_ptr<rt::MovieClip> clip) { fireMc_ = std::move(clip); }
     const std::shared_ptr<rt::MovieClip>& firePlayMc() const { return fireMc_; }
     const std::shared_ptr<ThrowerFire>& throwerFire() const { return fire_; }
@@ -35,8 +32,6 @@ protected:
     void initPlayPos() override;
 
 private:
-    rt::Point gunPoint_;
-    std::shared_ptr<rt::MovieClip> fireMc_;
     std::shared_ptr<ThrowerFire> fire_;
 };
 

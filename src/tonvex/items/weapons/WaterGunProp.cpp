@@ -1,8 +1,5 @@
 #include "tonvex/items/weapons/WaterGunProp.h"
 
-#include <stdexcept>
-
-#include "runtime/display/Library.h"
 #include "runtime/display/MovieClip.h"
 #include "tonvex/GameModel.h"
 #include "tonvex/TonvexConst.h"
@@ -14,7 +11,6 @@
 #include "tonvex/gameengine/robot/RobotController.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
-#include "tonvex/items/weapons/GunPoint.h"
 #include "tonvex/ui/SoundManger.h"
 #include "tonvex/utils/Direction.h"
 #include "tonvex/utils/FacingStep.h"
@@ -53,8 +49,8 @@ void WaterGunProp::robotMoveStart() {
 rt::Point WaterGunProp::laserDirect() const {
     auto holder = robot();
     const CellPos d = FacingStep::of(holder && holder->model ? holder->model->robotDirect : "");
-    return {gunPoint_.x + d.x * TonvexConst::GRID_WIDTH,
-            gunPoint_.y + d.y * TonvexConst::GRID_WIDTH};
+    return {firePos().x + d.x * TonvexConst::GRID_WIDTH,
+            firePos().y + d.y * TonvexConst::GRID_WIDTH};
 }
 
 void WaterGunProp::bombDown() {
@@ -64,16 +60,10 @@ void WaterGunProp::bombDown() {
         return;
     auto hold = strongRef();
     const std::string facing = holder->model->robotDirect;
-    const std::string name = _weaponName + facing + "_Play";
-    // The spray clip and its growing child are the art's duty: missing, they are an error.
-    if (!rt::Library::has(name)) throw std::runtime_error("no spray clip \"" + name + "\"");
+    aim("spray");
     robotMoveStop();
-    gunPoint_ = GunPoint::of(_weaponMc);
     weaponPlay = createWeaponPlay();
-    fireMc_ = std::dynamic_pointer_cast<rt::MovieClip>(weaponPlay->getChildByName(FIRE_CHILD));
-    if (!fireMc_) throw std::runtime_error("spray clip \"" + name + "\" has no \"fire_Play\"");
-    weaponPlay->setX(gunPoint_.x);
-    weaponPlay->setY(gunPoint_.y);
+    takeJet("spray");
     auto self = std::static_pointer_cast<WaterGunProp>(hold);
     if (waterBomb_) waterBomb_->dispose();
     waterBomb_ = std::make_shared<WaterBomb>(game(), self);
