@@ -9,6 +9,7 @@
 #include "tonvex/commands/robot/TryToKillCommandChain.h"
 #include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/ai/FSMAIControl.h"
+#include "tonvex/gameengine/ai/SpeedAIControl.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
@@ -41,8 +42,12 @@ AbstractPlayer::~AbstractPlayer() {
 
 void AbstractPlayer::makeBrain(const std::shared_ptr<AbstractRobot>& robot) {
     releaseBrain();
-    fsmAIController =
-        FSMAIControl::create(robot, answerTime_, itemClasses_, actionValue_, difficulty_);
+    if (inMode(GameModeConst::SPEED_MODE))
+        fsmAIController =
+            SpeedAIControl::create(robot, answerTime_, itemClasses_, actionValue_, difficulty_);
+    else
+        fsmAIController =
+            FSMAIControl::create(robot, answerTime_, itemClasses_, actionValue_, difficulty_);
 }
 
 void AbstractPlayer::releaseBrain() {

@@ -36,10 +36,7 @@ std::shared_ptr<FSMAIControl> FSMAIControl::create(const std::shared_ptr<Abstrac
                                                    double randomActionNum,
                                                    const std::string& /*difficulty*/) {
     // The states read the difficulty from the settings model.
-    auto brain =
-        std::make_shared<FSMAIControl>(answerTime, std::move(allowedItems), randomActionNum);
-    brain->construct(robot);
-    return brain;
+    return make<FSMAIControl>(robot, answerTime, std::move(allowedItems), randomActionNum);
 }
 
 FSMAIControl::~FSMAIControl() {

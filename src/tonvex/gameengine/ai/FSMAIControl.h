@@ -46,6 +46,8 @@ public:
     void del();
     void update();
     virtual void updatePerceptions();
+    // The race brain's states all decide by the race rule.
+    virtual bool racing() const { return false; }
     void init() {}
     void reset() {}
 
@@ -83,6 +85,15 @@ public:
     FSMAIControl(int answerTime, std::vector<std::string> allowedItems, double randomActionNum);
 
 protected:
+    // A brain of the class, made and set up as create() does.
+    template <class Brain>
+    static std::shared_ptr<Brain> make(const std::shared_ptr<AbstractRobot>& robot, int answerTime,
+                                       std::vector<std::string> allowedItems,
+                                       double randomActionNum) {
+        auto brain = std::make_shared<Brain>(answerTime, std::move(allowedItems), randomActionNum);
+        brain->construct(robot);
+        return brain;
+    }
     // The set-up of create(), once the brain is owned: the overridable parts run here.
     void construct(const std::shared_ptr<AbstractRobot>& robot);
     virtual void initPathFinder();

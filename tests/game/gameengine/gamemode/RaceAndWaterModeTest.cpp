@@ -6,6 +6,7 @@
 #include "game/gameengine/GameRunFixture.h"
 #include "tonvex/gameengine/AIPlayer.h"
 #include "tonvex/gameengine/PersonPlayer.h"
+#include "tonvex/gameengine/ai/SpeedAIControl.h"
 #include "tonvex/gameengine/gamemode/SpeedMode.h"
 #include "tonvex/gameengine/gamemode/WaterMode.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
@@ -119,8 +120,8 @@ TEST_F(RaceAndWater, RaceTimeUpComparesKnockOuts) {
     EXPECT_EQ(codes, std::vector<int>{1});
 }
 
-// A race robot knocked out is replaced by a new one at its start cell; once the level is
-// decided, none is made.
+// A race robot knocked out is replaced by a new one at its start cell, with a new race brain;
+// once the level is decided, none is made.
 TEST_F(RaceAndWater, RaceReplacesKnockedOutRobotsUntilDecided) {
     play("speed");
     auto ai = game->aiPlayers[0];
@@ -129,7 +130,7 @@ TEST_F(RaceAndWater, RaceReplacesKnockedOutRobotsUntilDecided) {
     mode().end();
     ASSERT_TRUE(ai->robot());
     EXPECT_NE(ai->robot(), old);
-    EXPECT_TRUE(ai->fsmAIController);
+    EXPECT_TRUE(std::dynamic_pointer_cast<SpeedAIControl>(ai->fsmAIController));
     const auto replaced = ai->robot();
     mode().lose();
     mode().end();

@@ -18,6 +18,7 @@
 #include "tonvex/gameengine/ai/state/StateEvade.h"
 #include "tonvex/gameengine/ai/state/StateFree.h"
 #include "tonvex/gameengine/ai/state/StateGetItem.h"
+#include "tonvex/gameengine/ai/state/StateSpeed.h"
 #include "tonvex/gameengine/gamemode/Difficulty.h"
 #include "tonvex/gameengine/gamemode/GameModeConst.h"
 #include "tonvex/gameengine/robot/AIInteractiveController.h"
@@ -37,6 +38,10 @@ constexpr int GOOD_ENOUGH = 40;
 constexpr int FIRING_LIMIT = 50;
 constexpr int GRENADE_GOOD_ENOUGH = 20;
 constexpr int POSITION_LIMIT = 100;
+// The race's own weapon, which strikes at nothing; an attack on the way is tried on 70 % of the
+// race decisions otherwise.
+constexpr const char* RACE_WEAPON = "speedgun";
+constexpr double RACE_ATTACK_SKIP = 0.3;
 // The four sides of a target in the order the position searches take them.
 constexpr int dx[] = {1, -1, 0, 0};
 constexpr int dy[] = {0, 0, -1, 1};
@@ -155,6 +160,9 @@ bool AbstractState::isDangerPosition(int x, int y) const {
 
 std::string AbstractState::checkTransitions() {
     if (!actionComplete || !controller) return {};
+    // The general rule's other outcomes have no state in the race brain: a finished attack
+    // goes back to the race.
+    if (controller->racing()) return speedTransitions();
     FSMAIControl& brain = *controller;
     const CellPos me = robotCell();
     if (chance(dangePerceive) && isDangerPosition(me.x, me.y)) return StateEvade::STATE_NAME;
@@ -174,6 +182,20 @@ std::string AbstractState::checkTransitions() {
     if (!targetedPosition.empty()) return StateGetItem::STATE_NAME;
     if (found(searchPosition(brain.boxArr))) return StateBox::STATE_NAME;
     return StateFree::STATE_NAME;
+}
+
+std::string AbstractState::speedTransitions() {
+    if (!controller) return {};
+    updateWeapons();
+    targetedPosition.clear();
+    if (weapon != RACE_WEAPON && rt::random() > RACE_ATTACK_SKIP) {
+        if (const auto cell = searchPosition(controller->otherRobotArr)) {
+            targetedPosition.push_back(*cell);
+            return StateAttack::STATE_NAME;
+        }
+    }
+    if (controller->targetCheckPoint) return StateSpeed::STATE_NAME;
+    return {};
 }
 
 void AbstractState::updateWeapons() {

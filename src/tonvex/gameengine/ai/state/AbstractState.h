@@ -35,6 +35,10 @@ public:
     void del() override;
     void exit() override;
 
+    // The race rule: an attack on the way (never with the race's own weapon), else the walk to
+    // the target check point; no name without either.
+    std::string speedTransitions();
+
     // Called on each tick of the action timer.
     virtual void robotStop() {}
     // Range, shooting distance and position search of the weapon in hand.
