@@ -171,6 +171,10 @@ TEST_F(RobotSheet, ClipTimingsTheCodeRelies) {
     auto dead = rt::Library::createAs<rt::MovieClip>("_r3_Dead");
     dead->gotoAndStop(dead->totalFrames());
     EXPECT_FALSE(dead->isPlaying());
+    // A fall into a hole, for every character and fall direction.
+    for (int robot = 0; robot < 6; ++robot)
+        for (const auto& f : art::RobotArt::facings())
+            EXPECT_TRUE(rt::Library::has("_r" + std::to_string(robot) + "_Dead" + f)) << robot << f;
     for (const auto& f : art::RobotArt::facings()) EXPECT_TRUE(rt::Library::has("nombril" + f));
 }
 
@@ -291,6 +295,18 @@ TEST_F(RobotSheet, KnockOutsAndShieldsWithTheWalk) {
         }
     }
     writeSheet("robots_knock_outs.png", rows);
+
+    // The falls up to where the robot has shrunk to a speck in the hole.
+    rows.clear();
+    for (const auto& facing : art::RobotArt::facings()) {
+        rows.emplace_back();
+        for (int frame = 1; frame <= 13; frame += 2) {
+            auto clip = dressed("_r2_Dead" + facing, 2);
+            clip->gotoAndStop(frame);
+            rows.back().push_back(clip);
+        }
+    }
+    writeSheet("robots_falls.png", rows, kFloors[4]);
 
     rows.clear();
     for (const auto& facing : art::RobotArt::facings())

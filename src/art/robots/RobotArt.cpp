@@ -248,6 +248,39 @@ std::shared_ptr<const rt::Timeline> deadTimeline(int robot) {
     return tl;
 }
 
+// Falling into a hole, seen from the fall direction: the robot teeters over the edge with its
+// arms up, then spins down into the hole's middle, smaller and fainter every frame, its
+// shadow closing in after it. It ends on its last frame, with nothing left to see.
+constexpr int FALL_FRAMES = 20;
+constexpr int TEETER_FRAMES = 4;
+
+std::shared_ptr<const rt::Timeline> fallTimeline(int robot, const View& v) {
+    auto tl = std::make_shared<rt::Timeline>(FALL_FRAMES);
+    const Parts& parts = partsOf(robot, v.facing);
+    const auto about = [](double scale, double turn) {
+        return moved(-15, -18).then(rt::Matrix::fromTransform(15, 18, scale, scale, turn));
+    };
+    for (int frame = 1; frame < FALL_FRAMES; ++frame) {
+        const bool teeter = frame <= TEETER_FRAMES;
+        const double t = teeter ? 0 : (frame - TEETER_FRAMES) / double(FALL_FRAMES - TEETER_FRAMES);
+        const double scale = 1 - 0.9 * t;
+        const double turn = teeter ? (frame % 2 ? -8 : 8) : 420 * t * t;
+        const rt::ColorTransform fade(1 - 0.5 * t, 1 - 0.5 * t, 1 - 0.4 * t, 1 - 0.8 * t);
+        tl->place(frame, placed("", shadow(), SHADOW, scaledAbout(scale, scale, 15, 27)));
+        if (teeter) {
+            for (bool right : {false, true}) {
+                const auto f = RobotPainter::foot(v.facing, right, 0);
+                tl->place(frame, placed(right ? "rightfoot" : "leftfoot", parts.foot,
+                                        right ? RIGHT_FOOT : LEFT_FOOT,
+                                        at(v, moved(f.x, f.y - (frame % 2)))));
+            }
+        }
+        tl->place(frame, placed("bodyMc", parts.clothes, BODY, at(v, about(scale, turn)), fade));
+    }
+    tl->action(FALL_FRAMES, Action::stop());
+    return tl;
+}
+
 // --- rides. The rider sits on the ride: no feet; only the motorcycle leaves the shield hand.
 
 const rt::ChildFactory& ridePart(const std::string& ride, Facing facing, int pose, bool front) {
@@ -480,6 +513,9 @@ void RobotArt::registerSymbols() {
             }
         }
         registerClip(base + "_Dead", [=] { return deadTimeline(robot); });
+        for (const auto& direction : facings())
+            registerClip(base + "_Dead" + direction,
+                         [=] { return fallTimeline(robot, viewOf(direction)); });
     }
     for (const auto& facing : facings()) {
         const View v = viewOf(facing);

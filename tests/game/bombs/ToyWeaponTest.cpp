@@ -200,7 +200,7 @@ TEST_F(ToyWeapons, WaterJetIsCutAtFixedWallsAndTheBoardsEdge) {
 
 // A robot or a sheep pushed onto a black hole falls in, a robot facing away from the push, and
 // the shooter scores a knock-out; the fallen robot leaves the run's list during the jet's walk
-// of it, and the robot after it is left standing.
+// of it, and the robot after it, skipped in that walk, is pushed on from the next frame.
 TEST_F(ToyWeapons, WaterJetPushesRobotsIntoABlackHole) {
     auto r = human({2, 8});
     equip<WaterGunProp>(r, "_Right");
@@ -221,4 +221,5 @@ TEST_F(ToyWeapons, WaterJetPushesRobotsIntoABlackHole) {
     EXPECT_EQ(r->player()->killNum(), 1);
     EXPECT_EQ(game->robots.size(), inPlay - 1);  // the fallen robot left the list mid-walk
     EXPECT_FALSE(dead(behind));
+    EXPECT_GT(behind->view->xPos(), 5 * 30);
 }

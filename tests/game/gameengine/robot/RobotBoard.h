@@ -65,8 +65,9 @@ inline void registerStructureArt() {
                 });
             }
         }
-        rt::Library::registerSymbol("_r" + std::to_string(n) + "_Dead",
-                                    [dead] { return std::make_shared<rt::MovieClip>(dead); });
+        for (std::string f : {"", "_Up", "_Down", "_Left", "_Right"})  // a knock-out, a fall
+            rt::Library::registerSymbol("_r" + std::to_string(n) + "_Dead" + f,
+                                        [dead] { return std::make_shared<rt::MovieClip>(dead); });
     }
     for (std::string f : {"_Up", "_Down", "_Left", "_Right"}) {
         rt::Library::registerSymbol("nombril" + f,
