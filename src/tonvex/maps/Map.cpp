@@ -50,6 +50,7 @@ void Map::dispose() {
     mapArr.clear();
     nodes.clear();
     sheepsArr.clear();
+    checkPoint.clear();
 }
 
 bool Map::isOutofScene(int x, int y) {

@@ -1,5 +1,6 @@
 #include "tonvex/maps/mapData/AbstractMapData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,10 +11,15 @@
 #include "runtime/utils/Random.h"
 #include "tonvex/AbstractObject.h"
 #include "tonvex/TonvexConst.h"
+#include "tonvex/gameengine/Game.h"
+#include "tonvex/maps/Map.h"
 #include "tonvex/maps/MapMaster.h"
 #include "tonvex/maps/platform/BlackHole.h"
+#include "tonvex/maps/platform/CheckPoint.h"
 #include "tonvex/maps/platform/JumpTable.h"
+#include "tonvex/maps/platform/Rail.h"
 #include "tonvex/maps/platform/SlideSwitch.h"
+#include "tonvex/maps/platform/Tractor.h"
 #include "tonvex/maps/platform/WaterSlide.h"
 #include "tonvex/utils/Direction.h"
 
@@ -79,6 +85,7 @@ void AbstractMapData::readLayout(const std::string& symbol) {
         }
     }
     buildSlides();
+    buildCourse();
 }
 
 void AbstractMapData::readMarker(int x, int y, const std::string& marker, int wallVariant) {
@@ -99,7 +106,7 @@ void AbstractMapData::readMarker(int x, int y, const std::string& marker, int wa
         centerProp(x, y);
     } else if (marker == "holdProp") {
         b->setMidBox(x, y);
-    } else if (!waterPark(x, y, marker) && !ownMarker(x, y, marker)) {
+    } else if (!waterPark(x, y, marker) && !raceCourse(x, y, marker) && !ownMarker(x, y, marker)) {
         b->setNull(x, y, 1);
     }
 }
@@ -165,6 +172,64 @@ void AbstractMapData::buildSlides() {
     switches_.clear();
 }
 
+bool AbstractMapData::raceCourse(int x, int y, const std::string& marker) {
+    const auto p = parts(marker);
+    if (p[0] == "rail" && (p.size() == 3 || p.size() == 4)) {
+        const int order = wholeNumber(p[1]), kind = wholeNumber(p[2]);
+        const bool cart = p.size() == 4 && p[3] == "tramcar";
+        if (order < 0 || kind < 0 || (p.size() == 4 && (!cart || order != 0))) {
+            quillet::Trace("||error||", "rail marker without an order and a kind", marker, x, y);
+            return false;
+        }
+        rails_.push_back({order, x, y, kind});
+        cart_ = cart_ || cart;
+    } else if (p[0] == "checkPoint" && p.size() == 2 && wholeNumber(p[1]) >= 0) {
+        gates_.push_back({wholeNumber(p[1]), x, y, 0});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void AbstractMapData::buildCourse() {
+    auto game = run();
+    const auto byOrder = [](const PendingPiece& a, const PendingPiece& b) {
+        return a.order < b.order;
+    };
+    std::stable_sort(rails_.begin(), rails_.end(), byOrder);
+    std::stable_sort(gates_.begin(), gates_.end(), byOrder);
+    if (game) {
+        for (const PendingPiece& r : rails_) keep(Rail::create(game, r.x, r.y, r.kind));
+        if (cart_) {
+            if (auto cart = Tractor::create(game)) keep(cart);
+        }
+        // Per racer, the chain of its check points over the gates; the board lists the bases,
+        // each trying the racers' check points on its cell.
+        std::array<std::vector<std::shared_ptr<CheckPoint>>, CheckPoint::RACERS> chains;
+        for (const PendingPiece& g : gates_) {
+            auto base = CheckPoint::create(game, g.x, g.y);
+            keep(base);
+            for (int owner = 0; owner < CheckPoint::RACERS; ++owner) {
+                auto point = CheckPoint::create(game, g.x, g.y, nullptr, owner);
+                base->checkPointArr.push_back(point);
+                chains[static_cast<std::size_t>(owner)].push_back(point);
+                racers_.push_back(point);
+                keep(point);
+            }
+            if (game->map) game->map->setCheckPoint(base);
+        }
+        for (const auto& chain : chains) {
+            for (std::size_t i = 0; i < chain.size(); ++i) {
+                chain[i]->nextCheckPoint(chain[(i + 1) % chain.size()]);
+                if (i > 0) chain[i]->hide();
+            }
+        }
+    }
+    rails_.clear();
+    gates_.clear();
+    cart_ = false;
+}
+
 void AbstractMapData::centerProp(int x, int y) {
     if (auto b = builder()) b->setMidBox(x, y, true);
 }
@@ -174,6 +239,8 @@ bool AbstractMapData::ownMarker(int, int, const std::string&) {
 }
 
 void AbstractMapData::dispose() {
+    for (const auto& point : racers_) point->nextCheckPoint(nullptr);
+    racers_.clear();
     hazards_.clear();
     builder_.reset();
     run_.reset();

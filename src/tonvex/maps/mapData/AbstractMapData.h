@@ -14,6 +14,7 @@ class DisplayObjectContainer;
 namespace tonvex {
 
 class AbstractObject;
+class CheckPoint;
 class Game;
 class MapMaster;
 class SlideSwitch;
@@ -66,6 +67,14 @@ private:
     bool waterPark(int x, int y, const std::string& marker);
     // The slides of the read, each listening to every switch of its group wherever it lies.
     void buildSlides();
+    // The race course, in every world: "rail_<order>_<kind>" (a rail piece of that kind; a cart
+    // visits the pieces by order, round and round), "rail_0_<kind>_tramcar" (the first piece,
+    // on which a mine cart starts) and "checkPoint_<order>" (a gate: a base check point with
+    // one check point per racer, shown one gate at a time by order, the last leading back to
+    // the first). False for any other marker.
+    bool raceCourse(int x, int y, const std::string& marker);
+    // The rails in order, then the cart, then the gates of the read.
+    void buildCourse();
 
     struct PendingSlide {
         int x, y, art;
@@ -73,6 +82,14 @@ private:
     };
     std::vector<PendingSlide> slides_;
     std::vector<std::pair<std::string, std::shared_ptr<SlideSwitch>>> switches_;
+    struct PendingPiece {
+        int order, x, y, kind;
+    };
+    std::vector<PendingPiece> rails_;
+    std::vector<PendingPiece> gates_;
+    bool cart_ = false;
+    // The racers' check points: each chain is a loop, undone at dispose.
+    std::vector<std::shared_ptr<CheckPoint>> racers_;
 
     std::weak_ptr<MapMaster> builder_;
     std::weak_ptr<Game> run_;

@@ -13,6 +13,8 @@ class CheckPoint : public AbstractPlatForm {
 public:
     static constexpr int BASE_FRAME = 97;  // 98 to 101: owners 0 to 3
     static constexpr int LAST_SHOWN_SCORE = 13;
+    // Owners with a picture of their own: the four racers.
+    static constexpr int RACERS = 4;
 
     CheckPoint(const std::shared_ptr<Game>& run, std::shared_ptr<CheckPoint> next = nullptr,
                int owner = -1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -23,12 +24,15 @@
 #include "tonvex/maps/mapData/WeddingMapData.h"
 #include "tonvex/maps/platform/BasketBallPlatForm.h"
 #include "tonvex/maps/platform/BlackHole.h"
+#include "tonvex/maps/platform/CheckPoint.h"
 #include "tonvex/maps/platform/JumpTable.h"
 #include "tonvex/maps/platform/LavaOrgan.h"
 #include "tonvex/maps/platform/Piranha.h"
 #include "tonvex/maps/platform/QuickSand.h"
+#include "tonvex/maps/platform/Rail.h"
 #include "tonvex/maps/platform/SlideSwitch.h"
 #include "tonvex/maps/platform/SlideTablePlatForm.h"
+#include "tonvex/maps/platform/Tractor.h"
 #include "tonvex/maps/platform/WaterSlide.h"
 #include "tonvex/utils/Direction.h"
 
@@ -63,6 +67,16 @@ protected:
     std::shared_ptr<MapMaster> builder;
 };
 
+// A layout symbol with the given markers, plain floor elsewhere.
+void registerLayout(const std::string& name, std::map<std::pair<int, int>, std::string> markers) {
+    rt::Library::registerSymbol(name, [markers = std::move(markers)] {
+        return art::LayoutArt::build([&markers](int x, int y) {
+            auto it = markers.find({x, y});
+            return it == markers.end() ? std::string("floor") : it->second;
+        });
+    });
+}
+
 // One cell per marker of the vocabulary; every other cell plain floor.
 void registerMarkerLayout() {
     static const std::map<std::pair<int, int>, std::string> markers = {
@@ -71,12 +85,7 @@ void registerMarkerLayout() {
         {{2, 7}, "slidePlat_up"},  {{2, 8}, "lavaOrgan"},     {{2, 9}, "quickSand_1"},
         {{2, 10}, "quickSand_7"},  {{2, 11}, "blackHole"},    {{6, 6}, "centerProp"},
         {{2, 12}, "fixedProp_9"}};
-    rt::Library::registerSymbol("MarkerTestLayout", [] {
-        return art::LayoutArt::build([](int x, int y) {
-            auto it = markers.find({x, y});
-            return it == markers.end() ? std::string("floor") : it->second;
-        });
-    });
+    registerLayout("MarkerTestLayout", markers);
 }
 
 }  // namespace
@@ -258,12 +267,7 @@ TEST_F(Worlds, QuicksandPairsByScanOrder) {
                                                                     {{3, 2}, "quickSand_1"},
                                                                     {{2, 12}, "quickSand_2"},
                                                                     {{9, 1}, "quickSand_2"}};
-    rt::Library::registerSymbol("PitTestLayout", [] {
-        return art::LayoutArt::build([](int x, int y) {
-            auto it = pits.find({x, y});
-            return it == pits.end() ? std::string("floor") : it->second;
-        });
-    });
+    registerLayout("PitTestLayout", pits);
     auto r = reader("Egypt");
     r->readLayout("PitTestLayout");
     auto pit = [&](int x, int y) { return map().getGrid(x, y)->quickSandOrgan; };
@@ -287,12 +291,7 @@ TEST_F(Worlds, WaterParkLayout) {
         {{9, 8}, "slideSwitch_b"},         {{10, 8}, "slideSwitch_b"},
         {{3, 9}, "jumpTable_up"},          {{4, 9}, "blackHole"},
         {{6, 9}, "waterSlide_99_left_a"}};
-    rt::Library::registerSymbol("WaterParkLayout", [] {
-        return art::LayoutArt::build([](int x, int y) {
-            auto it = markers.find({x, y});
-            return it == markers.end() ? std::string("floor") : it->second;
-        });
-    });
+    registerLayout("WaterParkLayout", markers);
     auto r = reader("Restaurant");
     r->readLayout("WaterParkLayout");
     Map& m = map();
@@ -321,4 +320,55 @@ TEST_F(Worlds, WaterParkLayout) {
     std::dynamic_pointer_cast<SlideSwitch>(m.getPlatForm(10, 8))->changeDirection();
     EXPECT_EQ(slide(5, 4)->direction(), Direction::UP);
     r->dispose();
+}
+
+// The race course: rail pieces join the rail list by their order, not the scan's, and the
+// first one carries the cart; each gate is a base check point in the board's list, by order,
+// trying one check point per racer on its cell; a racer's check points follow each other by
+// gate and round again, only the first shown. Malformed markers leave their cells empty.
+TEST_F(Worlds, RaceCourseLayout) {
+    static const std::map<std::pair<int, int>, std::string> markers = {
+        {{3, 3}, "rail_0_3_tramcar"}, {{4, 3}, "rail_1_4"},          {{4, 4}, "rail_2_5"},
+        {{3, 4}, "rail_3_6"},         {{8, 2}, "checkPoint_1"},      {{6, 2}, "checkPoint_0"},
+        {{9, 9}, "rail_x_0"},         {{9, 10}, "rail_4_0_tramcar"}, {{9, 11}, "rail_5_0_cart"},
+        {{9, 12}, "checkPoint_q"}};
+    registerLayout("RaceCourseLayout", markers);
+    Rail::railArr(std::make_shared<Rail::RailList>());
+    auto r = reader("Cavern");
+    r->readLayout("RaceCourseLayout");
+    Map& m = map();
+
+    const auto& rails = *Rail::railArr();
+    ASSERT_EQ(rails.size(), 4u);
+    const std::pair<CellPos, int> loop[] = {{{3, 3}, 3}, {{4, 3}, 4}, {{4, 4}, 5}, {{3, 4}, 6}};
+    for (std::size_t i = 0; i < rails.size(); ++i) {
+        EXPECT_EQ((CellPos{rails[i]->xGrid(), rails[i]->yGrid()}), loop[i].first) << i;
+        EXPECT_EQ(rails[i]->railNum(), loop[i].second) << i;
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<Tractor>(m.getTramcar(3, 3)));
+
+    ASSERT_EQ(m.checkPoint.size(), 2u);
+    std::array<std::vector<std::shared_ptr<CheckPoint>>, 4> chains;
+    for (std::size_t g = 0; g < 2; ++g) {
+        const auto& base = m.checkPoint[g];
+        EXPECT_TRUE(base->isBase());
+        EXPECT_EQ(base->xGrid(), g == 0 ? 6 : 8);
+        ASSERT_EQ(base->checkPointArr.size(), 4u);
+        for (int owner = 0; owner < 4; ++owner) {
+            auto p = base->checkPointArr[static_cast<std::size_t>(owner)].lock();
+            ASSERT_TRUE(p);
+            EXPECT_EQ(p->owner(), owner);
+            EXPECT_EQ((CellPos{p->xGrid(), p->yGrid()}), (CellPos{base->xGrid(), base->yGrid()}));
+            EXPECT_EQ(p->isShow(), g == 0);
+            chains[static_cast<std::size_t>(owner)].push_back(p);
+        }
+    }
+    for (const auto& chain : chains) {
+        EXPECT_EQ(chain[0]->nextCheckPoint(), chain[1]);
+        EXPECT_EQ(chain[1]->nextCheckPoint(), chain[0]);
+    }
+    for (int y = 9; y <= 12; ++y) EXPECT_FALSE(m.getPlatForm(9, y)) << y;
+    r->dispose();
+    EXPECT_EQ(chains[0][0]->nextCheckPoint(), nullptr);
+    Rail::railArr(std::make_shared<Rail::RailList>());
 }
