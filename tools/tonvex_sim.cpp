@@ -43,7 +43,8 @@ int usage() {
                  "                  [--human-ai [--human-difficulty D]] [--layout FILE]\n"
                  "A key script FILE holds lines \"FRAME down|up KEY\" (KEY: up down left right\n"
                  "bomb, the same with 2 for player 2, space, or a key code), \"FRAME blur\" and\n"
-                 "\"FRAME focus\"; # starts a comment.\n");
+                 "\"FRAME focus\"; # starts a comment. A layout FILE is a 17 x 15 grid of the\n"
+                 "world grids' codes; lines \"CODE MARKER\" give codes of its own a marker.\n");
     return 2;
 }
 
@@ -97,14 +98,14 @@ bool parse(int argc, char** argv, Options& o) {
            (o.snapshotEvery == 0) == o.out.empty();
 }
 
-// The rows of the grid file at `path` (the layout codes of the world grids); throws
-// std::runtime_error when the file cannot be read or is no grid.
-std::vector<std::string> readLayout(const std::string& path) {
+// The rows of the grid file at `path` (the layout codes of the world grids) and its legend;
+// throws std::runtime_error when the file cannot be read or is no grid.
+std::vector<std::string> readLayout(const std::string& path, art::LayoutArt::Legend& legend) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
     std::ostringstream text;
     text << in.rdbuf();
-    return art::LayoutArt::parseGrid(text.str(), path);
+    return art::LayoutArt::parseGrid(text.str(), path, &legend);
 }
 
 double percentile(std::vector<double> v, double p) {
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
                 : o.input == "random" ? SimInput::random(o.run.seed)
                                       : SimInput::script(o.input);
         if (!o.out.empty()) std::filesystem::create_directories(o.out);
-        if (!o.layout.empty()) o.run.layoutRows = readLayout(o.layout);
+        if (!o.layout.empty()) o.run.layoutRows = readLayout(o.layout, o.run.layoutLegend);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tonvex_sim: %s\n", e.what());
         return 2;

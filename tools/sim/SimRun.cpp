@@ -51,7 +51,9 @@ SimRun::SimRun(const Settings& settings) : settings_(settings) {
         for (int n = 1; n <= 3; ++n)
             rt::Library::registerSymbol(
                 settings.stage + "Stage" + std::to_string(n),
-                [rows = settings.layoutRows] { return art::LayoutArt::fromRows(rows); });
+                [rows = settings.layoutRows, legend = settings.layoutLegend] {
+                    return art::LayoutArt::fromRows(rows, legend);
+                });
     }
     XmlManager(false).setGameData();
     TonvexConst::STAGE = runtime_.stagePtr();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -37,6 +38,8 @@ public:
         // A grid (the layout codes of the world grids) played instead of the world's three
         // layouts; empty: the world's own.
         std::vector<std::string> layoutRows;
+        // The grid's own codes and their markers.
+        std::map<char, std::string> layoutLegend;
         // Without the synthesised sounds (effects and music are then skipped with a log line):
         // for many short runs, where making the music would take longer than the runs.
         bool sounds = true;

@@ -157,25 +157,39 @@ std::vector<std::string> LayoutArt::grid(const std::string& symbol) {
     return parseGrid(*text, symbol);
 }
 
-std::vector<std::string> LayoutArt::parseGrid(std::string_view text, const std::string& name) {
+std::vector<std::string> LayoutArt::parseGrid(std::string_view text, const std::string& name,
+                                              Legend* legend) {
     std::vector<std::string> rows;
+    Legend own;
     std::size_t start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string row(text.substr(start, end - start));
         if (!row.empty() && row.back() == '\r') row.pop_back();
-        if (!row.empty()) rows.push_back(std::move(row));
         start = end + 1;
+        if (row.empty()) continue;
+        // A legend line: one code, one space, a marker without spaces.
+        if (legend && row.size() > 2 && row[1] == ' ' && row[0] != ' ' &&
+            row.find(' ', 2) == std::string::npos) {
+            const char code = row[0];
+            if (!markerOf(code).empty() || own.count(code))
+                throw std::runtime_error(name + " legend gives the code '" + std::string(1, code) +
+                                         "' a second marker");
+            own[code] = row.substr(2);
+            continue;
+        }
+        rows.push_back(std::move(row));
     }
     if (rows.size() != HEIGHT) throw std::runtime_error(name + " grid has not 15 rows");
     for (const auto& row : rows) {
         if (row.size() != WIDTH) throw std::runtime_error(name + " grid row is not 17 wide");
         for (char c : row)
-            if (markerOf(c).empty())
+            if (markerOf(c).empty() && !own.count(c))
                 throw std::runtime_error(name + " grid holds an unknown code '" +
                                          std::string(1, c) + "'");
     }
+    if (legend) *legend = std::move(own);
     return rows;
 }
 
@@ -204,12 +218,18 @@ std::shared_ptr<rt::Sprite> LayoutArt::make(const std::string& symbol) {
     return fromRows(grid(symbol));
 }
 
-std::shared_ptr<rt::Sprite> LayoutArt::fromRows(const std::vector<std::string>& rows) {
+std::shared_ptr<rt::Sprite> LayoutArt::fromRows(const std::vector<std::string>& rows,
+                                                const Legend& legend) {
     auto codeAt = [&rows](int x, int y) {
         return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
     };
-    return build([&](int x, int y) { return markerOf(codeAt(x, y)); },
-                 [&](int x, int y) { return glyph(codeAt(x, y)); });
+    return build(
+        [&](int x, int y) {
+            const auto own = legend.find(codeAt(x, y));
+            return own != legend.end() ? own->second : markerOf(codeAt(x, y));
+        },
+        // A legend's marker is drawn as the open floor it lies on.
+        [&](int x, int y) { return glyph(legend.count(codeAt(x, y)) ? '.' : codeAt(x, y)); });
 }
 
 void LayoutArt::registerSymbols() {

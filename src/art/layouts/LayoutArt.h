@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ namespace art {
 //   C  "centerProp"                               H    hidden blocker ("holdProp")
 //   < ^ > v  conveyor ("slidePlat_left" ...)      L    lava vent ("lavaOrgan")
 //   a b  quicksand pit of colour 1 or 2 ("quickSand_1", "quickSand_2")
+//
+// A grid given to the tools may add a legend: lines "<code> <marker>" (anywhere in the text)
+// that give a code of their own a marker of any kind, e.g. "k checkPoint_0".
 class LayoutArt {
 public:
     static constexpr int WIDTH = 17;
@@ -37,11 +41,17 @@ public:
     static std::string markerOf(char code);
     // The rows of a layout's grid; throws for a missing or malformed grid.
     static std::vector<std::string> grid(const std::string& symbol);
+    // A grid's own codes and their markers.
+    using Legend = std::map<char, std::string>;
     // The rows of a grid text (17 x 15, one line a row); throws naming `name` when malformed.
-    static std::vector<std::string> parseGrid(std::string_view text, const std::string& name);
+    // Legend lines fill `legend`; without one they are malformed too. A legend code must not
+    // be one of the codes above, nor be given twice.
+    static std::vector<std::string> parseGrid(std::string_view text, const std::string& name,
+                                              Legend* legend = nullptr);
     static std::shared_ptr<rt::Sprite> make(const std::string& symbol);
-    // A layout sprite from grid rows.
-    static std::shared_ptr<rt::Sprite> fromRows(const std::vector<std::string>& rows);
+    // A layout sprite from grid rows and their legend.
+    static std::shared_ptr<rt::Sprite> fromRows(const std::vector<std::string>& rows,
+                                                const Legend& legend = {});
 
     using MarkerAt = std::function<std::string(int x, int y)>;
     using GlyphAt = std::function<std::shared_ptr<rt::Shape>(int x, int y)>;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "art/layouts/LayoutArt.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Sprite.h"
 
 using art::LayoutArt;
 
@@ -211,4 +213,42 @@ TEST(LayoutGrids, UnknownLayoutIsAClearError) {
     EXPECT_THROW(LayoutArt::grid("NoSuchStage9"), std::runtime_error);
     EXPECT_TRUE(LayoutArt::markerOf('?').empty());
     EXPECT_EQ(LayoutArt::markerOf('3'), "fixedProp_3");
+}
+
+// A grid's legend gives codes of its own any marker; a legend is read only where one is asked
+// for, and a legend code that is a built-in one, given twice or missing is an error.
+TEST(LayoutGrids, LegendGivesCodesTheirMarkers) {
+    std::string rows;
+    for (int y = 0; y < H; ++y) rows += std::string(W, y == 3 ? 'k' : '.') + "\n";
+    const std::string legend = "\nk checkPoint_0\n";
+    LayoutArt::Legend read;
+    const auto grid = LayoutArt::parseGrid(rows + legend, "legend", &read);
+    ASSERT_EQ(grid.size(), static_cast<std::size_t>(H));
+    EXPECT_EQ(read, (LayoutArt::Legend{{'k', "checkPoint_0"}}));
+    auto layout = LayoutArt::fromRows(grid, read);
+    auto cells = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
+        layout->getChildByName("editorGridMc"));
+    ASSERT_TRUE(cells);
+    const auto markerAt = [&](const char* cell) {
+        auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(cells->getChildByName(cell));
+        return c ? c->getChildAt(c->numChildren() - 1)->name() : std::string();
+    };
+    EXPECT_EQ(markerAt("grad_4_3"), "checkPoint_0");
+    EXPECT_EQ(markerAt("grad_4_4"), "floor");
+
+    struct Bad {
+        const char* what;
+        std::string text;
+        bool readLegend;
+    };
+    const Bad cases[] = {{"not asked for", rows + legend, false},
+                         {"given twice", rows + legend + "k rail_0_0\n", true},
+                         {"built-in code", rows + legend + "+ rail_0_0\n", true},
+                         {"code without a marker", rows + "j rail_0_0\n", true}};
+    for (const Bad& c : cases) {
+        LayoutArt::Legend any;
+        EXPECT_THROW(LayoutArt::parseGrid(c.text, c.what, c.readLegend ? &any : nullptr),
+                     std::runtime_error)
+            << c.what;
+    }
 }
