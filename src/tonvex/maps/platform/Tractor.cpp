@@ -25,14 +25,15 @@ constexpr double C = TonvexConst::GRID_WIDTH;
 
 struct Corner {
     int kind, frame;
-    double dx, dy;  // signs of the diagonal move
-    char after;     // the straight move after the turn: r, u, d, l
-    double px, py;  // turn point from the cell's origin
+    double dx, dy;             // signs of the diagonal move
+    void (Tractor::*after)();  // the straight move after the turn
+    double px, py;             // turn point from the cell's origin
 };
-constexpr Corner CORNERS[] = {{3, 3, 1, -1, 'r', 30, 15}, {11, 3, 1, -1, 'u', 15, 0},
-                              {6, 4, -1, -1, 'u', 15, 0}, {9, 4, -1, -1, 'l', 0, 15},
-                              {5, 5, -1, 1, 'l', 0, 15},  {10, 5, -1, 1, 'd', 15, 30},
-                              {4, 6, 1, 1, 'd', 15, 30},  {12, 6, 1, 1, 'r', 30, 15}};
+constexpr Corner CORNERS[] = {
+    {3, 3, 1, -1, &Tractor::moveRight, 30, 15}, {11, 3, 1, -1, &Tractor::moveUp, 15, 0},
+    {6, 4, -1, -1, &Tractor::moveUp, 15, 0},    {9, 4, -1, -1, &Tractor::moveLeft, 0, 15},
+    {5, 5, -1, 1, &Tractor::moveLeft, 0, 15},   {10, 5, -1, 1, &Tractor::moveDown, 15, 30},
+    {4, 6, 1, 1, &Tractor::moveDown, 15, 30},   {12, 6, 1, 1, &Tractor::moveRight, 30, 15}};
 
 const Corner* cornerOf(int kind) {
     for (const Corner& c : CORNERS)
@@ -141,11 +142,7 @@ void Tractor::tractorEngine() {
     if (kind != kind_) {
         kind_ = kind;
         if (const Corner* c = cornerOf(kind)) {
-            const Move after = c->after == 'r'   ? &Tractor::moveRight
-                               : c->after == 'u' ? &Tractor::moveUp
-                               : c->after == 'd' ? &Tractor::moveDown
-                                                 : &Tractor::moveLeft;
-            turn_ = Turn{here.x * C + c->px, here.y * C + c->py, c->frame, c->dx, c->dy, after};
+            turn_ = Turn{here.x * C + c->px, here.y * C + c->py, c->frame, c->dx, c->dy, c->after};
             setMove(&Tractor::turnMove);
         }
     }
