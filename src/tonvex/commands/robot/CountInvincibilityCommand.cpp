@@ -1,5 +1,7 @@
 #include "tonvex/commands/robot/CountInvincibilityCommand.h"
 
+#include <algorithm>
+
 #include "runtime/display/MovieClip.h"
 #include "runtime/filters/GradientGlowFilter.h"
 #include "tonvex/TonvexConst.h"
@@ -45,8 +47,7 @@ void CountInvincibilityCommand::glow() {
     colorTime_ += COLOR_STEP;
     if (colorTime_ < COLOR_STEP) {
         colorTime_ = 0;
-        colors_.push_back(colors_.front());
-        colors_.erase(colors_.begin());
+        std::rotate(colors_.begin(), colors_.begin() + 1, colors_.end());
     }
     if (!art) return;
     std::vector<double> ratios, alphas(colors_.size(), ALPHA);
