@@ -13,9 +13,8 @@ std::shared_ptr<GameBeginCartoon> GameBeginCartoon::make(const std::shared_ptr<H
                                                          const std::string& symbolName,
                                                          std::function<void()> onEnd) {
     auto cartoon = std::make_shared<GameBeginCartoon>(Key{}, host, symbolName, std::move(onEnd));
-    const auto& run = host;
-    if (!run) return cartoon;
-    run->endCartoon(cartoon);
+    if (!host) return cartoon;
+    host->endCartoon(cartoon);
     cartoon->start(X, Y);
     const struct {
         int frame;

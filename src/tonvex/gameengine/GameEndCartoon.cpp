@@ -13,8 +13,7 @@ std::shared_ptr<GameEndCartoon> GameEndCartoon::make(const std::shared_ptr<Host>
                                                      const std::string& symbolName,
                                                      std::function<void()> onEnd) {
     auto cartoon = std::make_shared<GameEndCartoon>(Key{}, host, symbolName, std::move(onEnd));
-    const auto& run = host;
-    if (run && !run->endCartoon()) cartoon->start(0, 0);
+    if (host && !host->endCartoon()) cartoon->start(0, 0);
     return cartoon;
 }
 
