@@ -12,6 +12,7 @@
 #include "art/text/TranTextArt.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/display/Library.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
 namespace art {
@@ -21,6 +22,9 @@ namespace {
 constexpr Palette::Rgb kPanel = 0x1d2b3a;
 constexpr Palette::Rgb kCell = 0x2e3f52;
 constexpr Palette::Rgb kCellOver = 0x3a86ff;
+constexpr double kShrinkStep = 0.94;
+constexpr double kSmallest = 0.7;
+constexpr double kGutters = 4;  // a text field's inner margins, both sides
 
 // Each country's name in its own language.
 const std::map<std::string, std::string>& names() {
@@ -58,17 +62,33 @@ std::string faceFor(const std::string& code) {
     return "DejaVu Sans";
 }
 
+// A bold white one-line label, a little smaller when the words would run past `width`.
 rt::ChildFactory label(const std::string& words, const std::string& face, double size,
                        double width) {
     return rt::ChildFactory(rt::ChildFactory::Fn([=] {
         auto field = std::make_shared<rt::TextField>();
         field->setSelectable(false);
         field->setMouseEnabled(false);
-        field->setDefaultTextFormat(rt::TextFormat(face, size, Palette::WHITE, true));
         field->setWidth(width);
-        field->setText(words);
+        for (double s = size;; s *= kShrinkStep) {
+            field->setDefaultTextFormat(rt::TextFormat(face, s, Palette::WHITE, true));
+            field->setText(words);
+            if (field->textWidth() + kGutters <= width || s * kShrinkStep < size * kSmallest) break;
+        }
         field->setHeight(field->textHeight() + 4);
         return field;
+    }));
+}
+
+// `child` with its middle at `middle`: the CJK faces have a taller line box than the Latin one.
+rt::ChildFactory centred(rt::ChildFactory child, double middle) {
+    return rt::ChildFactory(rt::ChildFactory::Fn([child = std::move(child), middle] {
+        auto made = child.create();
+        made->setY(middle - made->height() / 2);
+        auto holder = std::make_shared<rt::Sprite>();
+        holder->setMouseChildren(false);
+        holder->addChild(made);
+        return holder;
     }));
 }
 
@@ -147,9 +167,10 @@ void CountriesBoxArt::registerSymbols() {
     box->place(1, ScreenArt::at("flag", flagClip(30, 20), 2, 6, 5));
     box->place(1,
                ScreenArt::at("countryName", ScreenArt::clip(byCountry([](const std::string& code) {
-                                 return label(names().at(code), faceFor(code), 12, 106);
+                                 return centred(label(names().at(code), faceFor(code), 12, 106),
+                                                HEIGHT / 2);
                              })),
-                             3, 42, 6));
+                             3, 42, 0));
     box->place(1, ScreenArt::at("popList", ScreenArt::clip(list), 4, 0, 0));
     const auto made = ScreenArt::clip(box);
     rt::Library::registerSymbol("ArtCountriesBoxMc", [made] { return made.create(); });

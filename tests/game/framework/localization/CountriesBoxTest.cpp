@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "framework/localization/display/TranText.h"
 #include "runtime/display/Library.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 #include "support/StartupFixture.h"
 
 namespace {
@@ -166,6 +168,36 @@ TEST_F(CountriesBoxTest, ChoosingAFlagSwitchesEveryTextAndSavesTheCode) {
 
     stage().removeChild(box.get());
     EXPECT_FALSE(box->hasEventListener("click"));
+}
+
+// Every country's name, in whatever script, has its glyphs, stays inside the box and sits on
+// the box's middle line.
+TEST_F(CountriesBoxTest, EveryCountryNameFitsTheBoxInItsScript) {
+    for (const auto& code : CountryInfo::Instance().countryGroup()) {
+        CountryInfo::Instance().country(code);
+        auto box = place();
+        auto* name = box->countryName();
+        rt::TextField* field = nullptr;
+        std::function<void(const rt::DisplayObjectContainer&)> find =
+            [&](const rt::DisplayObjectContainer& c) {
+                for (int i = 0; i < c.numChildren() && !field; ++i) {
+                    const auto& child = c.getChildAt(i);
+                    field = dynamic_cast<rt::TextField*>(child.get());
+                    if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(child.get()))
+                        find(*inner);
+                }
+            };
+        find(*name);
+        ASSERT_NE(field, nullptr) << code;
+        EXPECT_EQ(field->missingGlyphs(), 0) << code;
+        EXPECT_EQ(field->numLines(), 1) << code;
+        EXPECT_LE(field->textWidth() + 4, field->width()) << code;
+        const auto inBox = field->getBounds(box.get());
+        const auto panel = box->selectbox()->getBounds(box.get());
+        EXPECT_LE(inBox.x + inBox.width, panel.x + panel.width) << code;
+        EXPECT_NEAR(inBox.y + inBox.height / 2, panel.y + panel.height / 2, 1) << code;
+        stage().removeChild(box.get());
+    }
 }
 
 TEST_F(CountriesBoxTest, ChineseEditionChoosesChinaAtOnceAndHides) {
