@@ -81,14 +81,19 @@ struct Box {
         g.lineTo(x + x1 * w, y + y1 * h);
         g.lineStyle();
     }
+    // Both corner-to-corner bands of the given width (in box heights), cut off at the edges.
+    void saltire(double width, Rgb c) const {
+        // How far a band's half-width reaches along an edge from the corner, in box fractions.
+        const double e = width * std::hypot(w, h) / (2 * w);
+        polygon({{0, 0}, {e, 0}, {1, 1 - e}, {1, 1}, {1 - e, 1}, {0, e}}, c);
+        polygon({{1, 0}, {1 - e, 0}, {0, 1 - e}, {0, 1}, {e, 1}, {1, e}}, c);
+    }
 };
 
 void unionFlag(const Box& b) {
     b.rect(0, 0, 1, 1, 0x012169);
-    b.band(0, 0, 1, 1, 0.2, kWhite);
-    b.band(1, 0, 0, 1, 0.2, kWhite);
-    b.band(0, 0, 1, 1, 0.07, 0xc8102e);
-    b.band(1, 0, 0, 1, 0.07, 0xc8102e);
+    b.saltire(0.2, kWhite);
+    b.saltire(0.07, 0xc8102e);
     b.rect(0, 0.33, 1, 0.34, kWhite);
     b.rect(0.42, 0, 0.16, 1, kWhite);
     b.rect(0, 0.4, 1, 0.2, 0xc8102e);
