@@ -38,8 +38,12 @@ struct Shared {
         return *reference;
     }
 
+    // Lines of a CJK face stand taller than Latin ones, so a block of several lines must also
+    // keep to the first frame's height, or its last line runs into what lies below.
     bool fits(const rt::TextField& field) {
-        return field.numLines() <= ref().lines && (maxWidth <= 0 || field.textWidth() <= maxWidth);
+        const Reference& r = ref();
+        return field.numLines() <= r.lines && (r.lines == 1 || field.height() <= r.height) &&
+               (maxWidth <= 0 || field.textWidth() <= maxWidth);
     }
 
     // The language's field at the largest size that fits, down to 60 % of the size.

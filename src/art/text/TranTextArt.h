@@ -16,9 +16,9 @@ namespace art {
 
 // Text clips with one frame per language number (1 to 19): frame k holds the text in
 // language k, set in a face that covers its script and shrunk until it takes no more lines
-// (and no more width) than the first frame's text. The clip is made as the localization
-// library's text clip class when that is registered, so it follows the country; otherwise it
-// stays on frame 1.
+// (and no more width, and over several lines no more height) than the first frame's text.
+// The clip is made as the localization library's text clip class when that is registered, so
+// it follows the country; otherwise it stays on frame 1.
 class TranTextArt {
 public:
     static constexpr const char* CLASS_NAME = "korvan.localization.display.TranText";

@@ -313,6 +313,41 @@ TEST_F(LocalizedDisplay, EveryCaptionRendersInEveryLanguage) {
     }
 }
 
+// A translation, in a wrapping field as the screens make them, takes no more lines than the
+// English text and, over several lines, no more height (CJK lines stand taller), so it never
+// runs into what lies below it.
+TEST_F(LocalizedDisplay, EveryCaptionKeepsToTheRoomOfItsEnglishText) {
+    const auto wrapped = [](const std::string& s, const std::string& font, double size) {
+        auto f = std::make_shared<rt::TextField>();
+        f->setMultiline(true);
+        f->setWordWrap(true);
+        f->setDefaultTextFormat(rt::TextFormat(font, size));
+        f->setWidth(180);
+        f->setText(s);
+        f->setHeight(f->textHeight() + 6);
+        return f;
+    };
+    const auto fieldOn = [](rt::MovieClip& clip, int frame) {
+        clip.gotoAndStop(frame);
+        auto holder = std::dynamic_pointer_cast<rt::Sprite>(clip.getChildByName("text"));
+        return std::dynamic_pointer_cast<rt::TextField>(holder->getChildAt(0));
+    };
+    for (const auto& key : art::Captions::keys()) {
+        rt::MovieClip clip(
+            art::TranTextArt::timeline(*art::Captions::find(key), "DejaVu Sans", 12, 0, wrapped));
+        const auto english = fieldOn(clip, 1);
+        const int lines = english->numLines();
+        const double height = english->height();
+        for (int language = 2; language <= art::TranTextArt::FRAMES; ++language) {
+            const auto field = fieldOn(clip, language);
+            EXPECT_LE(field->numLines(), lines) << key << " " << language;
+            if (lines > 1) {
+                EXPECT_LE(field->height(), height) << key << " " << language;
+            }
+        }
+    }
+}
+
 // The main menu and the settings screen in five languages, for the eye.
 TEST_F(LocalizedDisplay, ScreensInFiveLanguagesPictures) {
     for (const char* code : {"en_us", "de", "ru", "jp", "cn"}) {
