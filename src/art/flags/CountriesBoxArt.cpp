@@ -173,7 +173,7 @@ void CountriesBoxArt::registerSymbols() {
                              3, 42, 0));
     box->place(1, ScreenArt::at("popList", ScreenArt::clip(list), 4, 0, 0));
     const auto made = ScreenArt::clip(box);
-    rt::Library::registerSymbol("ArtCountriesBoxMc", [made] { return made.create(); });
+    rt::Library::registerSymbol(SYMBOL, [made] { return made.create(); });
 }
 
 }  // namespace art

@@ -7,6 +7,7 @@ namespace art {
 // "_blank" and one two-frame item "l_" + code per country, each with its own "flag".
 class CountriesBoxArt {
 public:
+    static constexpr const char* SYMBOL = "ArtCountriesBoxMc";
     static constexpr double WIDTH = 150;
     static constexpr double HEIGHT = 30;
     static constexpr double CELL_W = 75;

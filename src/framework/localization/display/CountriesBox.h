@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "art/flags/CountriesBoxArt.h"
 #include "framework/localization/display/AbstractBindingDisplay.h"
 
 namespace rt {
@@ -20,7 +21,7 @@ class CountriesBox : public AbstractBindingDisplay {
 public:
     // The chooser symbol the main class makes; it brings no art, so it makes its box art.
     static constexpr const char* SYMBOL = "Art_CountriesBox";
-    static constexpr const char* BOX_ART = "ArtCountriesBoxMc";
+    static constexpr const char* BOX_ART = art::CountriesBoxArt::SYMBOL;
 
     explicit CountriesBox(std::shared_ptr<const rt::Timeline> timeline = nullptr);
     ~CountriesBox() override;

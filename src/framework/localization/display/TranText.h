@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "art/text/TranTextArt.h"
 #include "framework/localization/display/AbstractBindingDisplay.h"
 
 namespace framework {
@@ -10,7 +11,7 @@ namespace framework {
 class TranText : public AbstractBindingDisplay {
 public:
     // The name the art makes its text clips by.
-    static constexpr const char* CLASS_NAME = "korvan.localization.display.TranText";
+    static constexpr const char* CLASS_NAME = art::TranTextArt::CLASS_NAME;
 
     explicit TranText(std::shared_ptr<const rt::Timeline> timeline = nullptr);
     ~TranText() override;
