@@ -1,10 +1,8 @@
 #include "framework/korvan/trace/Handler.h"
 
-#include <exception>
-
 #include "framework/korvan/country/CountryInfo.h"
+#include "framework/localization/Handler.h"
 #include "framework/localization/Linker.h"
-#include "runtime/net/ExternalInterface.h"
 
 namespace framework::korvan {
 
@@ -31,12 +29,8 @@ std::string Handler::click_gamecn(rt::Event*) {
     return std::string("http://") + Linker::CHINA_SITE_HOST;
 }
 
-void Handler::refurbish(rt::Event*) {
-    try {
-        rt::ExternalInterface::call("location.reload");
-    } catch (const std::exception&) {
-        // No page or access refused: the reload is only a courtesy.
-    }
+void Handler::refurbish(rt::Event* event) {
+    framework::Handler::OnRefurbishHandler(event);
 }
 
 }  // namespace framework::korvan
