@@ -569,6 +569,13 @@ void Game::mainMenu(rt::Event&) {
     if (uiContainer_) uiContainer_->dispatchEvent(UIEventConst::MAINMENU);
 }
 
+Game::Tally::Slot* Game::Tally::of(const AbstractRobot& robot) {
+    auto player = robot.player();
+    if (!player || player->uiId() < 0 || player->uiId() >= static_cast<int>(slots.size()))
+        return nullptr;
+    return &slots[static_cast<std::size_t>(player->uiId())];
+}
+
 const std::vector<std::string>& Game::aiItemClasses(const std::string& difficulty) {
     static const std::map<std::string, std::vector<std::string>> table = {
         {"easy", {"CoinProp"}},

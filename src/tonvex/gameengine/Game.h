@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -105,6 +106,17 @@ public:
         int knockOuts = 0;
         int boxesBroken = 0;
         int itemsPicked = 0;
+        // Per player slot (the players' uiId, 0 to 3): bombs dropped, hits by the robot's own
+        // blast, and the knock-outs these hits brought (a shield or a protection turns one
+        // aside).
+        struct Slot {
+            int drops = 0;
+            int ownHits = 0;
+            int ownKnockOuts = 0;
+        };
+        std::array<Slot, 4> slots{};
+        // The slot of the robot's player; null for a robot without one.
+        Slot* of(const AbstractRobot& robot);
     };
     Tally tally;
 

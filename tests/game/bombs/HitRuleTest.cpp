@@ -160,3 +160,37 @@ TEST_F(HitRule, OwnBlastInKillModeCostsTheShieldAndAPoint) {
     EXPECT_EQ(r->player()->killNum(), 2);
     EXPECT_EQ(r->player()->scoreData(), 2);
 }
+
+// The run's tally per player slot: a dropped bomb counts once; an own-blast hit counts whether
+// or not it takes effect, and a knock-out only when it does; another robot's blast counts
+// neither for the victim.
+TEST_F(HitRule, OwnBlastHitsAndKnockOutsAreTalliedPerSlot) {
+    auto r = hittable(human({4, 4}));
+    auto other = standing({6, 4});
+    const auto& mine = game->tally.slots[static_cast<std::size_t>(r->player()->uiId())];
+    const auto& theirs = game->tally.slots[static_cast<std::size_t>(other->player()->uiId())];
+    shield(r);
+    r->controller->addBomb();
+    r->controller->addBomb();  // one bomb allowed: no second drop
+    EXPECT_EQ(mine.drops, 1);
+    r->model->bombArr.front()->dispatchEvent(Bomb::BLAST_EVENT);
+    frames(1);
+    EXPECT_EQ(r->model->state, RobotState::NORMAL);
+    EXPECT_EQ(mine.ownHits, 1);
+    EXPECT_EQ(mine.ownKnockOuts, 0);
+    frames(40);  // the flames end
+    // two blasts over the robot in one frame: one knock-out (the robot leaves its cell)
+    hittable(r);
+    auto below = bomb(r, 4, 5), above = bomb(r, 4, 3);
+    below->dispatchEvent(Bomb::BLAST_EVENT);
+    above->dispatchEvent(Bomb::BLAST_EVENT);
+    frames(1);
+    EXPECT_EQ(r->model->state, RobotState::DEAD);
+    EXPECT_EQ(mine.ownHits, 2);
+    EXPECT_EQ(mine.ownKnockOuts, 1);
+    TryToKillCommandChain::hitBy(r, other);
+    EXPECT_EQ(other->model->state, RobotState::DEAD);
+    EXPECT_EQ(theirs.ownHits, 0);
+    EXPECT_EQ(theirs.ownKnockOuts, 0);
+    EXPECT_EQ(mine.drops, 1);
+}

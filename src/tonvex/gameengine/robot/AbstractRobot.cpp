@@ -362,7 +362,15 @@ void AbstractRobot::bombBoxScore() {
 }
 
 void AbstractRobot::killSelf() {
-    if (auto p = player()) p->killSelfHandler();
+    auto p = player();
+    if (!p) return;
+    const bool down = model && model->state == RobotState::DEAD;
+    p->killSelfHandler();
+    auto run = game.lock();
+    auto* slot = run ? run->tally.of(*this) : nullptr;
+    if (!slot) return;
+    ++slot->ownHits;
+    if (!down && model && model->state == RobotState::DEAD) ++slot->ownKnockOuts;
 }
 
 bool AbstractRobot::deleteBomb(const std::shared_ptr<AbstractBomb>& bomb) {

@@ -5,6 +5,7 @@
 #include "runtime/display/MovieClip.h"
 #include "tonvex/TonvexConst.h"
 #include "tonvex/bombs/Bomb.h"
+#include "tonvex/gameengine/Game.h"
 #include "tonvex/gameengine/HitMove.h"
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/InteractiveController.h"
@@ -115,6 +116,7 @@ void RobotController::addBomb() {
     auto bomb = Bomb::create(game, owner, x, y);
     model_->bombArr.push_back(bomb);
     ++model_->bombNum;
+    if (auto* slot = robot_ ? game->tally.of(*robot_.get()) : nullptr) ++slot->drops;
 }
 
 bool RobotController::deleteBomb(const std::shared_ptr<AbstractBomb>& bomb) {
