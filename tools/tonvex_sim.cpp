@@ -1,6 +1,9 @@
 // Plays one game run headless, as fast as it can, and prints one JSON line: the score codes in
 // order, how many levels the clock ended, each player's points, the run's knock-outs, broken
 // boxes and picked-up items, and the simulation (and with --render the drawing) time per frame.
+// Per player slot it adds the bombs dropped, the hits by the robot's own blast and the
+// knock-outs among them, and the longest stretches in which the brain-driven robot stood still
+// (see StillWatch), with a histogram of the still stretches that had a target.
 // The same flags give the same line (the time figures aside). With --human-ai the human robots
 // are driven by the computer-player brain, so a whole run plays itself.
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include "runtime/display/BitmapData.h"
 #include "sim/SimInput.h"
 #include "sim/SimRun.h"
+#include "sim/StillWatch.h"
 #include "tonvex/gameengine/AbstractPlayer.h"
 #include "tonvex/gameengine/Game.h"
 
@@ -144,11 +148,13 @@ int main(int argc, char** argv) {
     SimRun run(o.run);
     const int limit = o.frames > 0 ? o.frames : 30 * 200 * o.run.levels;
     std::vector<double> simMs, renderMs;
+    StillWatch still;
     while (run.frames() < limit && !run.ended()) {
         input.apply(run, run.frames() + 1);
         const auto t0 = std::chrono::steady_clock::now();
         run.step();
         simMs.push_back(msSince(t0));
+        still.observe(run);
         const bool snapshot = o.snapshotEvery > 0 && run.frames() % o.snapshotEvery == 0;
         if (!o.render && !snapshot) continue;
         const auto t1 = std::chrono::steady_clock::now();
@@ -165,9 +171,28 @@ int main(int argc, char** argv) {
             }
         }
     }
+    still.finish();
     std::vector<int> points;
     for (const auto& player : run.game()->players) points.push_back(player->totalPoint());
     const auto& tally = run.game()->tally;
+    const std::size_t slots = std::min(run.game()->players.size(), tally.slots.size());
+    std::vector<int> drops, ownHits, ownKnockOuts, stillMax, stillTargetMax;
+    std::string worst, histogram;
+    for (std::size_t i = 0; i < slots; ++i) {
+        drops.push_back(tally.slots[i].drops);
+        ownHits.push_back(tally.slots[i].ownHits);
+        ownKnockOuts.push_back(tally.slots[i].ownKnockOuts);
+        const auto& s = still.slots()[i];
+        stillMax.push_back(s.longest);
+        stillTargetMax.push_back(s.longestWithTarget);
+        char entry[160];
+        std::snprintf(entry, sizeof entry, "%s{\"frame\":%d,\"cell\":[%d,%d],\"state\":\"%s\"}",
+                      i ? "," : "", s.worstFrame, s.worstCell.x, s.worstCell.y,
+                      s.worstState.c_str());
+        worst += entry;
+        histogram += std::string(i ? "," : "") + "[" +
+                     joined({s.histogram.begin(), s.histogram.end()}) + "]";
+    }
     char renderTimes[96] = "";
     if (o.render)
         std::snprintf(renderTimes, sizeof renderTimes,
@@ -176,12 +201,16 @@ int main(int argc, char** argv) {
     std::printf(
         "{\"mode\":\"%s\",\"stage\":\"%s\",\"difficulty\":\"%s\",\"human\":\"%s\",\"seed\":%u,"
         "\"frames\":%d,\"codes\":[%s],\"time_ups\":%d,\"points\":[%s],\"knock_outs\":%d,"
-        "\"boxes_broken\":%d,\"items_picked\":%d,\"sim_ms_median\":%.4f,\"sim_ms_p99\":%.4f,"
-        "\"sim_ms_max\":%.4f%s}\n",
+        "\"boxes_broken\":%d,\"items_picked\":%d,\"drops\":[%s],\"own_hits\":[%s],"
+        "\"own_knock_outs\":[%s],\"still_max\":[%s],\"still_target_max\":[%s],"
+        "\"still_target_hist\":[%s],\"still_worst\":[%s],\"sim_ms_median\":%.4f,"
+        "\"sim_ms_p99\":%.4f,\"sim_ms_max\":%.4f%s}\n",
         o.run.mode.c_str(), o.run.stage.c_str(), o.run.difficulty.c_str(),
         o.humanAi ? o.humanDifficulty.c_str() : "keyboard", o.run.seed, run.frames(),
         joined(run.codes()).c_str(), run.timeUps(), joined(points).c_str(), tally.knockOuts,
-        tally.boxesBroken, tally.itemsPicked, percentile(simMs, 0.5), percentile(simMs, 0.99),
+        tally.boxesBroken, tally.itemsPicked, joined(drops).c_str(), joined(ownHits).c_str(),
+        joined(ownKnockOuts).c_str(), joined(stillMax).c_str(), joined(stillTargetMax).c_str(),
+        histogram.c_str(), worst.c_str(), percentile(simMs, 0.5), percentile(simMs, 0.99),
         percentile(simMs, 1.0), renderTimes);
     return 0;
 }
