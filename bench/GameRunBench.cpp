@@ -8,8 +8,15 @@
 #include "runtime/display/BitmapData.h"
 #include "sim/SimInput.h"
 #include "sim/SimRun.h"
+#include "tonvex/gameengine/AIPlayer.h"
 #include "tonvex/gameengine/Game.h"
+#include "tonvex/gameengine/ai/FSMAIControl.h"
+#include "tonvex/gameengine/ai/FSMMachine.h"
+#include "tonvex/gameengine/ai/state/AbstractState.h"
+#include "tonvex/gameengine/robot/AbstractRobot.h"
+#include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/maps/Map.h"
+#include "tonvex/utils/RobotState.h"
 
 using namespace tonvex;
 
@@ -43,6 +50,7 @@ public:
     }
 
     const SimRun& run() const { return *run_; }
+    SimRun& run() { return *run_; }
 
 private:
     void restart() {
@@ -87,6 +95,55 @@ void BusyLevelFrameSim(benchmark::State& state) {
 void BusyLevelFrameSimRender(benchmark::State& state) {
     busyFrames(state, true);
 }
+
+// One decision of a computer robot on the busy level: the scan, one step of its state machine
+// with the path searches of its transition rule and state, and the walk it starts. Each
+// iteration steps the level one frame of play untimed, then times one decision of the next
+// computer robot in play, its states made ready first so that every decision does the whole
+// work (a busy state would skip the rule). The figures are those of single decisions.
+void BrainDecisionOnABusyLevel(benchmark::State& state) {
+    BusyLevel level;
+    for (int i = 0; i < 60; ++i) level.frame(false);
+    const char* names[] = {"StateFree", "StateAttack", "StateEvade", "StateGetItem", "StateBox"};
+    std::vector<double> times;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::shared_ptr<FSMAIControl> brain;
+        for (int tries = 0; !brain; ++tries) {
+            if (tries % 4 == 0) level.frame(false);
+            const auto& game = *level.run().game();
+            const auto& players = game.aiPlayers;
+            if (players.empty()) continue;
+            const auto& player = players[next++ % players.size()];
+            const auto& robot = player->robot();
+            if (!robot || !robot->model || robot->model->state == RobotState::DEAD ||
+                std::find(game.robots.begin(), game.robots.end(), robot) == game.robots.end())
+                continue;
+            brain = player->fsmAIController;
+        }
+        for (const char* n : names)
+            if (auto s = std::dynamic_pointer_cast<AbstractState>(brain->machine->transState(n)))
+                s->actionComplete = true;
+        const auto t0 = std::chrono::steady_clock::now();
+        brain->updatePerceptions();
+        brain->machine->update();
+        const double t =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(t);
+        times.push_back(t * 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    if (times.empty()) return;
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["p99_us"] = times[(times.size() - 1) * 99 / 100];
+    state.counters["max_us"] = times.back();
+}
+BENCHMARK(BrainDecisionOnABusyLevel)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK(BusyLevelFrameSim)
     ->UseManualTime()
