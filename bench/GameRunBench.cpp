@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -101,11 +102,17 @@ void BusyLevelFrameSimRender(benchmark::State& state) {
 // iteration steps the level one frame of play untimed, then times one decision of the next
 // computer robot in play, its states made ready first so that every decision does the whole
 // work (a busy state would skip the rule). The figures are those of single decisions.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BrainDecisionOnABusyLevel(benchmark::State& state) {
     BusyLevel level;
     for (int i = 0; i < 60; ++i) level.frame(false);
     const char* names[] = {"StateFree", "StateAttack", "StateEvade", "StateGetItem", "StateBox"};
-    std::vector<double> times;
+    std::vector<double> times, cpuTimes;
     std::size_t next = 0;
     for (auto _ : state) {
         std::shared_ptr<FSMAIControl> brain;
@@ -124,19 +131,25 @@ void BrainDecisionOnABusyLevel(benchmark::State& state) {
         for (const char* n : names)
             if (auto s = std::dynamic_pointer_cast<AbstractState>(brain->machine->transState(n)))
                 s->actionComplete = true;
+        const double c0 = threadCpuSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         brain->updatePerceptions();
         brain->machine->update();
         const double t =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        cpuTimes.push_back((threadCpuSeconds() - c0) * 1e6);
         state.SetIterationTime(t);
         times.push_back(t * 1e6);
     }
     std::sort(times.begin(), times.end());
+    std::sort(cpuTimes.begin(), cpuTimes.end());
     if (times.empty()) return;
     state.counters["median_us"] = times[times.size() / 2];
     state.counters["p99_us"] = times[(times.size() - 1) * 99 / 100];
     state.counters["max_us"] = times.back();
+    // The same by the thread's CPU clock, which a loaded machine does not inflate.
+    state.counters["cpu_median_us"] = cpuTimes[cpuTimes.size() / 2];
+    state.counters["cpu_p99_us"] = cpuTimes[(cpuTimes.size() - 1) * 99 / 100];
 }
 BENCHMARK(BrainDecisionOnABusyLevel)
     ->UseManualTime()
