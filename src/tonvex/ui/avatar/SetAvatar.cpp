@@ -12,6 +12,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/system/ClassRegistry.h"
 #include "tonvex/Root.h"
+#include "tonvex/data/Cookie.h"
 #include "tonvex/ui/SoundManger.h"
 #include "tonvex/ui/UIEventConst.h"
 #include "tonvex/ui/avatar/ClothesPanel.h"
@@ -49,8 +50,8 @@ void SetAvatar::registerClass() {
 SetAvatar::SetAvatar(Key, std::shared_ptr<rt::Sprite> parent, int robot, int cloth,
                      std::shared_ptr<SoundManger> soundManager)
     : AvatarPanel(std::move(parent), "UI_SetAvatar"),
-      robot_(std::clamp(robot, 0, 5)),
-      cloth_(std::clamp(cloth, 0, 6)),
+      robot_(std::clamp(robot, 0, data::Cookie::ROBOTS - 1)),
+      cloth_(std::clamp(cloth, 0, data::Cookie::CLOTHES)),
       soundManager_(soundManager ? std::move(soundManager) : SoundManger::getInstance()) {}
 
 SetAvatar::~SetAvatar() = default;
