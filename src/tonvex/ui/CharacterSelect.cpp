@@ -113,11 +113,8 @@ void CharacterSelect::initListener() {
 }
 
 void CharacterSelect::delListener() {
+    // The set-avatar screen's close listener goes with that screen (closeSetAvatar).
     listen(false);
-    if (_root) {
-        _root->removeEventListener(UIEventConst::CLOSE_SET_AVATAR_SCREEN, this,
-                                   &CharacterSelect::delSetAvatarScreen);
-    }
 }
 
 void CharacterSelect::initData() {
