@@ -1,22 +1,19 @@
 #include "runtime/display/Bitmap.h"
 
-#include "runtime/display/ContentStamp.h"
 #include "runtime/display/Renderer.h"
+#include "runtime/display/StampHasher.h"
 
 namespace rt {
 
 Bitmap::Bitmap(BitmapDataPtr data, bool smoothing)
-    : data_(std::move(data)), smoothing_(smoothing), stamp_(nextContentStamp()) {}
+    : data_(std::move(data)), smoothing_(smoothing) {}
 
 void Bitmap::setBitmapData(BitmapDataPtr data) {
     data_ = std::move(data);
-    stamp_ = nextContentStamp();
 }
 
 void Bitmap::setSmoothing(bool v) {
-    if (v == smoothing_) return;
     smoothing_ = v;
-    stamp_ = nextContentStamp();
 }
 
 Rectangle Bitmap::contentBounds() const {
@@ -41,8 +38,9 @@ bool Bitmap::hitTestContent(const Point& local) const {
 }
 
 std::uint64_t Bitmap::contentStamp() const {
-    // This bitmap's settings and the shown pixels' version, mixed into one key.
-    return stamp_ * 0x9E3779B97F4A7C15ull ^ (data_ ? data_->version() : 0);
+    // Pixel versions are unique across bitmap datas, so bitmaps showing the same pixels the
+    // same way share a key.
+    return StampHasher().add(data_ ? data_->version() : 0).add(std::uint64_t{smoothing_}).value();
 }
 
 }  // namespace rt

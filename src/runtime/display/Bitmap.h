@@ -25,7 +25,6 @@ public:
 private:
     BitmapDataPtr data_;
     bool smoothing_;
-    std::uint64_t stamp_;
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;

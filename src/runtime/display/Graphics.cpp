@@ -6,6 +6,7 @@
 
 #include "runtime/display/CairoHandles.h"
 #include "runtime/display/ContentStamp.h"
+#include "runtime/display/StampHasher.h"
 #include "runtime/system/ServiceSlot.h"
 
 namespace rt {
@@ -80,6 +81,37 @@ std::shared_ptr<cairo_pattern_t> gradient(GradientType type,
                                 : spread == SpreadMethod::Reflect ? CAIRO_EXTEND_REFLECT
                                                                   : CAIRO_EXTEND_REPEAT);
     return wrap(std::move(pattern));
+}
+
+// Mixes in what a paint draws with: its kind, colours, geometry, transform and spread.
+void addPattern(StampHasher& h, cairo_pattern_t* p) {
+    cairo_pattern_type_t type = cairo_pattern_get_type(p);
+    h.add(static_cast<std::uint64_t>(type));
+    double r, g, b, a;
+    if (type == CAIRO_PATTERN_TYPE_SOLID) {
+        cairo_pattern_get_rgba(p, &r, &g, &b, &a);
+        h.add(r).add(g).add(b).add(a);
+        return;
+    }
+    int stops = 0;
+    cairo_pattern_get_color_stop_count(p, &stops);
+    for (int i = 0; i < stops; ++i) {
+        double offset;
+        cairo_pattern_get_color_stop_rgba(p, i, &offset, &r, &g, &b, &a);
+        h.add(offset).add(r).add(g).add(b).add(a);
+    }
+    double x0, y0, r0, x1, y1, r1;
+    if (type == CAIRO_PATTERN_TYPE_LINEAR) {
+        cairo_pattern_get_linear_points(p, &x0, &y0, &x1, &y1);
+        h.add(x0).add(y0).add(x1).add(y1);
+    } else if (type == CAIRO_PATTERN_TYPE_RADIAL) {
+        cairo_pattern_get_radial_circles(p, &x0, &y0, &r0, &x1, &y1, &r1);
+        h.add(x0).add(y0).add(r0).add(x1).add(y1).add(r1);
+    }
+    cairo_matrix_t m;
+    cairo_pattern_get_matrix(p, &m);
+    h.add(m.xx).add(m.yx).add(m.xy).add(m.yy).add(m.x0).add(m.y0);
+    h.add(static_cast<std::uint64_t>(cairo_pattern_get_extend(p)));
 }
 
 constexpr double kKappa = 0.5522847498307936;  // cubic handle length of a quarter ellipse
@@ -340,6 +372,32 @@ void Graphics::setupStroke(cairo_t* cr, const Item& item) const {
     cairo_set_line_cap(cr, item.cap);
     cairo_set_line_join(cr, item.join);
     cairo_set_miter_limit(cr, item.miterLimit);
+}
+
+std::uint64_t Graphics::contentKey() const {
+    if (keyVersion_ == version_) return key_;
+    StampHasher h;
+    for (const Item& item : items_) {
+        if (!item.paint || item.path.size() < 2) continue;  // render() skips these too
+        h.add(std::uint64_t{item.fill});
+        addPattern(h, item.paint.get());
+        if (item.fill) {
+            h.add(static_cast<std::uint64_t>(item.rule));
+        } else {
+            h.add(item.width).add(item.miterLimit);
+            h.add(static_cast<std::uint64_t>(item.cap) * 8 + static_cast<std::uint64_t>(item.join));
+        }
+        h.add(static_cast<std::uint64_t>(item.path.size()));
+        for (const Op& op : item.path) {
+            h.add(static_cast<std::uint64_t>(op.kind));
+            if (op.kind == Op::Close) continue;
+            h.add(op.x1).add(op.y1);
+            if (op.kind == Op::Cubic) h.add(op.x2).add(op.y2).add(op.x3).add(op.y3);
+        }
+    }
+    key_ = h.value();
+    keyVersion_ = version_;
+    return key_;
 }
 
 void Graphics::render(cairo_t* cr) const {

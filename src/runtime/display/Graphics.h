@@ -84,6 +84,9 @@ public:
     bool empty() const { return items_.empty(); }
     // Changes with every call that changes the drawing; unique across all graphics objects.
     std::uint64_t version() const { return version_; }
+    // A digest of what render() draws: equal for two graphics that draw the same, whichever
+    // calls made them, so pictures of redrawn or rebuilt shapes can be shared.
+    std::uint64_t contentKey() const;
 
 private:
     struct Op {
@@ -125,6 +128,8 @@ private:
     std::uint64_t version_;
     mutable std::uint64_t boundsVersion_ = 0;
     mutable Rectangle bounds_;
+    mutable std::uint64_t keyVersion_ = 0;
+    mutable std::uint64_t key_ = 0;
 };
 
 }  // namespace rt

@@ -14,11 +14,10 @@ namespace rt {
 
 namespace {
 
-constexpr int kPhases = 4;                       // sub-pixel positions cached per axis
-constexpr std::size_t kCacheLimit = 192u << 20;  // bytes of cached pictures
-constexpr std::uint64_t kIdleFrames = 90;        // unused this long: dropped
+constexpr int kPhases = 4;                 // sub-pixel positions cached per axis
+constexpr std::uint64_t kIdleFrames = 90;  // unused this long: dropped
+constexpr std::uint64_t kSweepEvery = 30;  // frames
 constexpr double kMaxCachedSide = 4096;
-constexpr std::size_t kLooks = 8;  // looks kept per object
 
 // Multiplier and offset per channel on the unpremultiplied colour of each drawn pixel.
 void applyColorTransform(cairo_surface_t* s, const ColorTransform& ct) {
@@ -69,11 +68,11 @@ Rectangle shifted(const Rectangle& r, double dx, double dy) {
 
 }  // namespace
 
-Renderer::Renderer() = default;
+Renderer::Renderer(std::size_t cacheLimit) : cacheLimit_(cacheLimit) {}
 Renderer::~Renderer() = default;
 
 void Renderer::clearCache() {
-    cache_.clear();
+    looks_.clear();
     cacheBytes_ = 0;
 }
 
@@ -151,11 +150,12 @@ std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bo
     }
     n.drawable = true;
 
+    const Kind& kind = kindOf(o);
     StampHasher h;
     Rectangle content = o.contentBounds();
     n.hasContent = !content.isEmpty();
     if (n.hasContent) n.bounds = n.matrix.transformRect(content);
-    h.add(o.contentStamp());
+    h.add(kind.id).add(o.contentStamp());
     if (!n.colorTransform->isIdentity()) {
         const ColorTransform& ct = *n.colorTransform;
         h.add(ct.redMultiplier).add(ct.greenMultiplier).add(ct.blueMultiplier);
@@ -163,7 +163,6 @@ std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bo
         h.add(ct.alphaOffset);
     }
     bool children = false;
-    const Kind& kind = kindOf(o);
     if (kind.container) {
         const auto* c = static_cast<const DisplayObjectContainer*>(&o);
         int count = c->numChildren();
@@ -172,7 +171,7 @@ std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bo
             if (!child) continue;
             std::uint32_t j = prepare(*child, n.matrix, false);
             const Node& cn = nodes_[j];
-            h.add(child).add(child->x()).add(child->y()).add(child->scaleX());
+            h.add(child->x()).add(child->y()).add(child->scaleX());
             h.add(child->scaleY()).add(child->rotation()).add(cn.alpha).add(cn.key);
             if (cn.drawable) n.bounds = n.bounds.united(cn.bounds);
             children = true;
@@ -282,20 +281,17 @@ bool Renderer::drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy) {
                             .add(n.matrix.b)
                             .add(n.matrix.c)
                             .add(n.matrix.d)
+                            .add(std::uint64_t{smoothing_})
                             .value();
-    CacheEntry& e = cache_[n.object];
-    e.lastUsed = frame_;
-    if (e.owner.expired()) {
-        // New, or the object that had this address has gone.
-        cacheBytes_ -= e.bytes;
-        e.bytes = 0;
-        e.looks.clear();
-        e.owner = n.object->weak_from_this();
-        if (e.owner.expired()) return false;  // not owned by a shared_ptr: cannot tell identity
+    auto [it, added] = looks_.try_emplace(key);
+    Look& look = it->second;
+    look.lastUsed = frame_;
+    if (added) {
+        look.firstSeen = frame_;
+        look.bytes = sizeof(Look) + sizeof(key);
+        cacheBytes_ += look.bytes;
     }
-    Look* look = findLook(e, key);
-    look->lastUsed = frame_;
-    if (look->firstSeen == frame_) return false;  // seen once so far: may be changing every frame
+    if (look.firstSeen == frame_) return false;  // seen once so far: may be changing every frame
 
     double tx = n.matrix.tx + dx, ty = n.matrix.ty + dy;
     double ix = std::floor(tx), iy = std::floor(ty);
@@ -305,7 +301,7 @@ bool Renderer::drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy) {
     if (py == kPhases) py = 0, iy += 1;
 
     Variant* v = nullptr;
-    for (auto& candidate : look->variants)
+    for (auto& candidate : look.variants)
         if (candidate.phaseX == px && candidate.phaseY == py) v = &candidate;
     if (!v) {
         double qx = double(px) / kPhases, qy = double(py) / kPhases;
@@ -317,34 +313,17 @@ bool Renderer::drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy) {
         int height = static_cast<int>(std::ceil(rel.bottom())) + 1 - top;
         ++stats_.builds;
         Surface s = rasterise(i, qx - left - n.matrix.tx, qy - top - n.matrix.ty, width, height);
-        std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
-        look->bytes += bytes;
-        e.bytes += bytes;
+        // (Looks added meanwhile for the subtree leave `look` where it is: map nodes stay put.)
+        std::size_t bytes = static_cast<std::size_t>(width) * height * 4 + sizeof(Variant);
+        look.bytes += bytes;
         cacheBytes_ += bytes;
         Pattern p(cairo_pattern_create_for_surface(s.get()));
-        look->variants.push_back({px, py, left, top, std::move(s), std::move(p)});
-        v = &look->variants.back();
+        look.variants.push_back({px, py, left, top, std::move(s), std::move(p)});
+        v = &look.variants.back();
     }
     ++stats_.blits;
     paint(cr, v->pattern.get(), ix + v->left, iy + v->top, n.alpha);
     return true;
-}
-
-Renderer::Look* Renderer::findLook(CacheEntry& e, std::uint64_t key) {
-    for (Look& look : e.looks)
-        if (look.key == key) return &look;
-    if (e.looks.size() >= kLooks) {
-        auto oldest = std::min_element(e.looks.begin(), e.looks.end(),
-                                       [](auto& a, auto& b) { return a.lastUsed < b.lastUsed; });
-        e.bytes -= oldest->bytes;
-        cacheBytes_ -= oldest->bytes;
-        e.looks.erase(oldest);
-    }
-    Look fresh;
-    fresh.key = key;
-    fresh.firstSeen = frame_;
-    e.looks.push_back(std::move(fresh));
-    return &e.looks.back();
 }
 
 void Renderer::paint(cairo_t* cr, cairo_pattern_t* pattern, double x, double y, double alpha) {
@@ -362,6 +341,7 @@ void Renderer::paint(cairo_t* cr, cairo_pattern_t* pattern, double x, double y, 
 const Renderer::Kind& Renderer::kindOf(const DisplayObject& object) {
     auto [it, added] = kinds_.try_emplace(&typeid(object));
     if (added) {
+        it->second.id = kinds_.size();
         it->second.container = dynamic_cast<const DisplayObjectContainer*>(&object) != nullptr;
         it->second.bitmap = dynamic_cast<const Bitmap*>(&object) != nullptr;
     }
@@ -369,18 +349,28 @@ const Renderer::Kind& Renderer::kindOf(const DisplayObject& object) {
 }
 
 void Renderer::sweep() {
-    bool full = cacheBytes_ > kCacheLimit;
-    if (!full && frame_ % 30 != 0) return;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        const CacheEntry& e = it->second;
-        bool idle = full ? e.lastUsed < frame_ : e.lastUsed + kIdleFrames < frame_;
-        if (idle || e.owner.expired()) {
-            cacheBytes_ -= e.bytes;
-            it = cache_.erase(it);
-        } else {
-            ++it;
-        }
+    bool full = cacheBytes_ > cacheLimit_;
+    if (!full && frame_ % kSweepEvery != 0) return;
+    for (auto it = looks_.begin(); it != looks_.end();) {
+        auto next = std::next(it);
+        if (it->second.lastUsed + kIdleFrames < frame_) drop(it);
+        it = next;
     }
+    if (cacheBytes_ <= cacheLimit_) return;
+    // Over budget: the least recently used go first, this frame's too if need be.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> byUse;  // last used, key
+    byUse.reserve(looks_.size());
+    for (const auto& [key, look] : looks_) byUse.emplace_back(look.lastUsed, key);
+    std::sort(byUse.begin(), byUse.end());
+    for (const auto& entry : byUse) {
+        if (cacheBytes_ <= cacheLimit_) break;
+        drop(looks_.find(entry.second));
+    }
+}
+
+void Renderer::drop(std::unordered_map<std::uint64_t, Look>::iterator it) {
+    cacheBytes_ -= it->second.bytes;
+    looks_.erase(it);
 }
 
 }  // namespace rt

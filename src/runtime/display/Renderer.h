@@ -19,16 +19,19 @@ namespace rt {
 
 class BitmapData;
 class DisplayObject;
-class Object;
 
 // Draws a display tree with cairo: children back to front after their parent, through their
 // transforms, with alpha, visibility, colour transforms, filters and clip rectangles.
 //
-// Caching: a subtree (or a shape's or text's own content) that is drawn the same way on two
-// frames in a row is rasterised once into a surface at its device scale and then only blitted,
-// as long as its content, its descendants and its device scale, rotation and skew stay the same
-// (moving it keeps the cache: pictures are kept for four sub-pixel phases per axis). Keep one
-// renderer per output for the caching to pay; a fresh renderer draws everything as vectors.
+// Caching: pictures are keyed by what they show, not by which object shows them. A subtree (or
+// a shape's or text's own content) is described by a key made of its content digests, colour
+// transform, filters, clip and its children's transforms and keys, with its device scale,
+// rotation and skew. The second time a key is drawn (by the same object on a later frame, or
+// by another object showing the same, such as the parts a timeline makes anew for each frame)
+// it is rasterised once into a surface and from then on only blitted; moving it keeps the
+// picture (four sub-pixel phases per axis are kept). Pictures unused for a while are dropped,
+// and beyond a byte budget the least recently used go first. Keep one renderer per output for
+// the caching to pay; a fresh renderer draws everything as vectors.
 class Renderer {
 public:
     struct Stats {
@@ -38,7 +41,10 @@ public:
         int contentDraws = 0;  // renderContent calls
     };
 
-    Renderer();
+    // Default budget of the cached pictures, in bytes.
+    static constexpr std::size_t kDefaultCacheLimit = 192u << 20;
+
+    explicit Renderer(std::size_t cacheLimit = kDefaultCacheLimit);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -65,7 +71,10 @@ public:
     bool smoothing() const { return smoothing_; }
 
     const Stats& stats() const { return stats_; }
+    // Bytes held by the cache (pictures and bookkeeping); at most the budget after a frame.
     std::size_t cacheBytes() const { return cacheBytes_; }
+    // Looks the cache knows, pictured or only seen once so far.
+    std::size_t cachedLooks() const { return looks_.size(); }
     void clearCache();
 
 private:
@@ -73,6 +82,7 @@ private:
     using Pattern = CairoPattern;
     // What the renderer needs to know of a concrete display object class.
     struct Kind {
+        std::uint64_t id = 0;  // in order of first sight, mixed into keys
         bool container = false;
         bool bitmap = false;
     };
@@ -98,21 +108,12 @@ private:
         Surface surface;
         Pattern pattern;  // over `surface`, reused for every blit
     };
-    // One way the object has looked (a key), with its pictures by sub-pixel phase.
+    // One way something has looked (a key), with its pictures by sub-pixel phase.
     struct Look {
-        std::uint64_t key = 0;
         std::uint64_t firstSeen = 0;  // frame
         std::uint64_t lastUsed = 0;
-        std::size_t bytes = 0;
+        std::size_t bytes = 0;  // pictures and bookkeeping
         std::vector<Variant> variants;
-    };
-    // The few latest looks are kept, so a clip cycling through a short animation is blitted
-    // on every frame after its first pass.
-    struct CacheEntry {
-        std::weak_ptr<const Object> owner;
-        std::uint64_t lastUsed = 0;
-        std::size_t bytes = 0;
-        std::vector<Look> looks;
     };
 
     void begin(cairo_t* cr, const Matrix& base);
@@ -120,19 +121,20 @@ private:
     void drawNode(std::uint32_t i, cairo_t* cr, double dx, double dy, const Rectangle& clip);
     void drawBody(std::uint32_t i, cairo_t* cr, double dx, double dy, const Rectangle& clip);
     bool drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy);
-    // The look of the entry with this key: found, or made (dropping the least used one).
-    Look* findLook(CacheEntry& e, std::uint64_t key);
     Surface rasterise(std::uint32_t i, double dx, double dy, int width, int height);
     void finishGroup(const Node& n, cairo_surface_t* s) const;
     // Blits with the pattern's own matrix; leaves `cr` at identity with that source.
     static void paint(cairo_t* cr, cairo_pattern_t* pattern, double x, double y, double alpha);
     const Kind& kindOf(const DisplayObject& object);
     static Rectangle deviceClip(cairo_t* cr);
+    // Drops idle looks now and then, and the least recently used beyond the budget.
     void sweep();
+    void drop(std::unordered_map<std::uint64_t, Look>::iterator it);
 
     std::vector<Node> nodes_;
     std::unordered_map<const std::type_info*, Kind> kinds_;
-    std::unordered_map<const DisplayObject*, CacheEntry> cache_;
+    std::unordered_map<std::uint64_t, Look> looks_;
+    std::size_t cacheLimit_;
     std::size_t cacheBytes_ = 0;
     std::uint64_t frame_ = 0;
     cairo_t* cr_ = nullptr;

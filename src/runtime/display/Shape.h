@@ -15,7 +15,7 @@ public:
     Rectangle contentBounds() const override { return graphics_.bounds(); }
     void renderContent(Renderer& renderer) const override;
     bool hitTestContent(const Point& local) const override;
-    std::uint64_t contentStamp() const override { return graphics_.version(); }
+    std::uint64_t contentStamp() const override { return graphics_.contentKey(); }
 
 private:
     Graphics graphics_;

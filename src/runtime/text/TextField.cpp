@@ -5,6 +5,7 @@
 
 #include "runtime/display/ContentStamp.h"
 #include "runtime/display/Renderer.h"
+#include "runtime/display/StampHasher.h"
 #include "runtime/text/TextEngine.h"
 
 namespace rt {
@@ -21,6 +22,24 @@ TextFormat runtimeDefault() {
 void setSource(cairo_t* cr, std::uint32_t rgb) {
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
                          (rgb & 0xFF) / 255.0);
+}
+
+void addFormat(StampHasher& h, const TextFormat& f) {
+    auto flag = [&](const std::optional<bool>& v) { h.add(std::uint64_t{v ? *v + 1u : 0u}); };
+    auto number = [&](const std::optional<double>& v) {
+        h.add(std::uint64_t{v.has_value()});
+        if (v) h.add(*v);
+    };
+    h.add(std::uint64_t{f.font.has_value()});
+    if (f.font) h.add(std::string_view(*f.font));
+    number(f.size);
+    h.add(f.color ? std::uint64_t{*f.color} + 1 : 0);
+    flag(f.bold);
+    flag(f.italic);
+    flag(f.underline);
+    h.add(f.align ? static_cast<std::uint64_t>(*f.align) + 1 : 0);
+    number(f.leading);
+    number(f.letterSpacing);
 }
 
 guint byteIndex(const char* text, int chars, int clampTo) {
@@ -283,6 +302,25 @@ int TextField::maxScrollV() const {
 int TextField::bottomScrollV() const {
     int first = firstVisibleLine();
     return std::min(numLines(), first + linesFitting(first));
+}
+
+std::uint64_t TextField::contentStamp() const {
+    if (keyStamp_ == stamp_) return key_;
+    StampHasher h;
+    h.add(std::string_view(text_));
+    addFormat(h, defaultFormat_);
+    h.add(static_cast<std::uint64_t>(runs_.size()));
+    for (const Run& r : runs_) {
+        h.add(static_cast<std::uint64_t>(r.begin)).add(static_cast<std::uint64_t>(r.end));
+        addFormat(h, r.format);
+    }
+    h.add(std::uint64_t{wordWrap_}).add(boxWidth_).add(boxHeight_);
+    h.add(static_cast<std::uint64_t>(scrollV_));
+    h.add(background_ ? std::uint64_t{backgroundColor_} + 1 : 0);
+    h.add(border_ ? std::uint64_t{borderColor_} + 1 : 0);
+    key_ = h.value();
+    keyStamp_ = stamp_;
+    return key_;
 }
 
 void TextField::renderContent(Renderer& renderer) const {

@@ -84,7 +84,9 @@ public:
     bool hitTestContent(const Point& local) const override {
         return contentBounds().contains(local.x, local.y);
     }
-    std::uint64_t contentStamp() const override { return stamp_; }
+    // A digest of everything drawn (text, formats, box, scroll, border and background), so
+    // fields showing the same text the same way share cached pictures.
+    std::uint64_t contentStamp() const override;
 
 private:
     struct Run {
@@ -111,7 +113,8 @@ private:
     std::uint32_t borderColor_ = 0x000000, backgroundColor_ = 0xFFFFFF;
     double boxWidth_ = 100, boxHeight_ = 100;
     int scrollV_ = 1;
-    std::uint64_t stamp_;
+    std::uint64_t stamp_;  // changes with every change to what is drawn
+    mutable std::uint64_t keyStamp_ = 0, key_ = 0;
 
     mutable PangoLayoutHandle layout_;
     mutable bool layoutDirty_ = true;
