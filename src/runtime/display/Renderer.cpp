@@ -162,7 +162,7 @@ std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bo
         h.add(ct.alphaMultiplier).add(ct.redOffset).add(ct.greenOffset).add(ct.blueOffset);
         h.add(ct.alphaOffset);
     }
-    bool children = false;
+    int children = 0;
     if (kind.container) {
         const auto* c = static_cast<const DisplayObjectContainer*>(&o);
         int count = c->numChildren();
@@ -174,7 +174,7 @@ std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bo
             h.add(child->x()).add(child->y()).add(child->scaleX());
             h.add(child->scaleY()).add(child->rotation()).add(cn.alpha).add(cn.key);
             if (cn.drawable) n.bounds = n.bounds.united(cn.bounds);
-            children = true;
+            ++children;
         }
     }
     for (const auto& f : *n.filters) {
@@ -189,10 +189,12 @@ std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bo
     }
     n.key = h.value();
     n.size = static_cast<std::uint32_t>(nodes_.size()) - index;
-    // A bare bitmap is a blit already; everything else with something to draw can be cached.
-    bool bareBitmap =
-        kind.bitmap && !children && n.filters->empty() && n.colorTransform->isIdentity();
-    n.cacheable = (children || n.hasContent) && !bareBitmap && !n.bounds.isEmpty() &&
+    // A bare bitmap is a blit already, and so is a plain holder of one child, whose picture
+    // would only copy the child's; everything else with something to draw can be cached.
+    bool plain = n.filters->empty() && n.colorTransform->isIdentity();
+    bool bareBitmap = kind.bitmap && children == 0 && plain;
+    bool holder = children == 1 && !n.hasContent && plain && !*n.clip && n.alpha >= 1;
+    n.cacheable = (children > 0 || n.hasContent) && !bareBitmap && !holder && !n.bounds.isEmpty() &&
                   n.bounds.width <= kMaxCachedSide && n.bounds.height <= kMaxCachedSide;
     nodes_[index] = n;
     return index;
@@ -283,47 +285,67 @@ bool Renderer::drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy) {
                             .add(n.matrix.d)
                             .add(std::uint64_t{smoothing_})
                             .value();
-    auto [it, added] = looks_.try_emplace(key);
-    Look& look = it->second;
-    look.lastUsed = frame_;
-    if (added) {
-        look.firstSeen = frame_;
-        look.bytes = sizeof(Look) + sizeof(key);
-        cacheBytes_ += look.bytes;
-    }
-    if (look.firstSeen == frame_) return false;  // seen once so far: may be changing every frame
-
     double tx = n.matrix.tx + dx, ty = n.matrix.ty + dy;
     double ix = std::floor(tx), iy = std::floor(ty);
     int px = static_cast<int>(std::lround((tx - ix) * kPhases));
     int py = static_cast<int>(std::lround((ty - iy) * kPhases));
     if (px == kPhases) px = 0, ix += 1;
     if (py == kPhases) py = 0, iy += 1;
+    auto variantOf = [px, py](Look& look) -> Variant* {
+        for (auto& candidate : look.variants)
+            if (candidate.phaseX == px && candidate.phaseY == py) return &candidate;
+        return nullptr;
+    };
 
     Variant* v = nullptr;
-    for (auto& candidate : look.variants)
-        if (candidate.phaseX == px && candidate.phaseY == py) v = &candidate;
-    if (!v) {
-        double qx = double(px) / kPhases, qy = double(py) / kPhases;
-        // The painted area relative to the object's origin at this phase, one pixel of margin.
-        Rectangle rel = shifted(n.bounds, qx - n.matrix.tx, qy - n.matrix.ty);
-        int left = static_cast<int>(std::floor(rel.x)) - 1;
-        int top = static_cast<int>(std::floor(rel.y)) - 1;
-        int width = static_cast<int>(std::ceil(rel.right())) + 1 - left;
-        int height = static_cast<int>(std::ceil(rel.bottom())) + 1 - top;
-        ++stats_.builds;
-        Surface s = rasterise(i, qx - left - n.matrix.tx, qy - top - n.matrix.ty, width, height);
-        // (Looks added meanwhile for the subtree leave `look` where it is: map nodes stay put.)
-        std::size_t bytes = static_cast<std::size_t>(width) * height * 4 + sizeof(Variant);
-        look.bytes += bytes;
-        cacheBytes_ += bytes;
-        Pattern p(cairo_pattern_create_for_surface(s.get()));
-        look.variants.push_back({px, py, left, top, std::move(s), std::move(p)});
-        v = &look.variants.back();
+    if (building_ > 0) {
+        // Inside a picture being made: reuse what is there, but make no pictures of the parts,
+        // which would mostly serve this once (the whole is blitted from now on).
+        auto it = looks_.find(key);
+        if (it == looks_.end() || !(v = variantOf(it->second))) return false;
+        it->second.lastUsed = frame_;
+    } else {
+        auto [it, added] = looks_.try_emplace(key);
+        Look& look = it->second;
+        look.lastUsed = frame_;
+        if (added) {
+            look.firstSeen = frame_;
+            look.bytes = sizeof(Look) + sizeof(key);
+            cacheBytes_ += look.bytes;
+        }
+        if (look.firstSeen == frame_) return false;  // seen once so far: may change every frame
+        v = variantOf(look);
+        if (!v) v = &build(i, look, px, py);
     }
     ++stats_.blits;
     paint(cr, v->pattern.get(), ix + v->left, iy + v->top, n.alpha);
     return true;
+}
+
+Renderer::Variant& Renderer::build(std::uint32_t i, Look& look, int px, int py) {
+    const Node& n = nodes_[i];
+    double qx = double(px) / kPhases, qy = double(py) / kPhases;
+    // The painted area relative to the object's origin at this phase, one pixel of margin.
+    Rectangle rel = shifted(n.bounds, qx - n.matrix.tx, qy - n.matrix.ty);
+    int left = static_cast<int>(std::floor(rel.x)) - 1;
+    int top = static_cast<int>(std::floor(rel.y)) - 1;
+    int width = static_cast<int>(std::ceil(rel.right())) + 1 - left;
+    int height = static_cast<int>(std::ceil(rel.bottom())) + 1 - top;
+    ++stats_.builds;
+    struct Building {
+        int& depth;
+        explicit Building(int& d) : depth(++d) {}
+        ~Building() { --depth; }
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+    } building(building_);
+    Surface s = rasterise(i, qx - left - n.matrix.tx, qy - top - n.matrix.ty, width, height);
+    std::size_t bytes = static_cast<std::size_t>(width) * height * 4 + sizeof(Variant);
+    look.bytes += bytes;
+    cacheBytes_ += bytes;
+    Pattern p(cairo_pattern_create_for_surface(s.get()));
+    look.variants.push_back({px, py, left, top, std::move(s), std::move(p)});
+    return look.variants.back();
 }
 
 void Renderer::paint(cairo_t* cr, cairo_pattern_t* pattern, double x, double y, double alpha) {

@@ -29,7 +29,9 @@ class DisplayObject;
 // rotation and skew. The second time a key is drawn (by the same object on a later frame, or
 // by another object showing the same, such as the parts a timeline makes anew for each frame)
 // it is rasterised once into a surface and from then on only blitted; moving it keeps the
-// picture (four sub-pixel phases per axis are kept). Pictures unused for a while are dropped,
+// picture (four sub-pixel phases per axis are kept). The parts of a picture being made are
+// blitted when pictured already and otherwise drawn into it, not pictured on their own; a plain
+// holder of one child leaves the picture to the child. Pictures unused for a while are dropped,
 // and beyond a byte budget the least recently used go first. Keep one renderer per output for
 // the caching to pay; a fresh renderer draws everything as vectors.
 class Renderer {
@@ -121,6 +123,8 @@ private:
     void drawNode(std::uint32_t i, cairo_t* cr, double dx, double dy, const Rectangle& clip);
     void drawBody(std::uint32_t i, cairo_t* cr, double dx, double dy, const Rectangle& clip);
     bool drawCached(std::uint32_t i, cairo_t* cr, double dx, double dy);
+    // A new picture of node `i` at the sub-pixel phase (px, py), added to `look`.
+    Variant& build(std::uint32_t i, Look& look, int px, int py);
     Surface rasterise(std::uint32_t i, double dx, double dy, int width, int height);
     void finishGroup(const Node& n, cairo_surface_t* s) const;
     // Blits with the pattern's own matrix; leaves `cr` at identity with that source.
@@ -139,6 +143,7 @@ private:
     std::uint64_t frame_ = 0;
     cairo_t* cr_ = nullptr;
     bool smoothing_ = false;
+    int building_ = 0;  // pictures of the cache being made, one inside another
     double scaleX_ = 1, scaleY_ = 1;
     Rectangle viewport_;
     ColorTransform rootColorTransform_;

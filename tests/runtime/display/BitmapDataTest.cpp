@@ -163,6 +163,15 @@ TEST(Bitmap, SharedDataSwappedAndScaledWithOrWithoutSmoothing) {
     EXPECT_GT((mixed >> 16) & 0xFF, 40u);
     EXPECT_GT(mixed & 0xFF, 40u);
 
+    // Bitmaps showing the same pixels the same way share a content key.
+    auto b = make<rt::Bitmap>(red, true);
+    EXPECT_EQ(b->contentStamp(), a->contentStamp());
+    b->setSmoothing(false);
+    EXPECT_NE(b->contentStamp(), a->contentStamp());
+    auto before = a->contentStamp();
+    red->setPixel32(0, 0, 0xFF00FF00);
+    EXPECT_NE(a->contentStamp(), before);
+
     a->setBitmapData(std::make_shared<BitmapData>(1, 1, true, 0xFF00FF00));
     out.fillRect(out.rect(), 0);
     out.draw(*holder);

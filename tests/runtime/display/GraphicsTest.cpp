@@ -64,6 +64,50 @@ TEST(Graphics, LinesAreHitAlongTheirWidthOnly) {
     EXPECT_FALSE(g.hitTest(50, 4));
 }
 
+TEST(Graphics, ContentKeyFollowsWhatIsDrawnNotWhichCallsMadeIt) {
+    auto paint = [](Graphics& g, std::uint32_t colour, double alpha, double x, double line,
+                    std::uint32_t stop) {
+        g.lineStyle(line, 0x101010);
+        g.beginFill(colour, alpha);
+        g.drawRoundRect(x, 0, 20, 10, 4);
+        g.endFill();
+        g.beginGradientFill(rt::GradientType::Linear, {0xFF0000, stop}, {1, 1}, {0, 255});
+        g.drawCircle(30, 5, 5);
+        g.endFill();
+    };
+    Graphics base;
+    paint(base, 0x336699, 1, 0, 2, 0x0000FF);
+    Graphics same;
+    paint(same, 0x336699, 1, 0, 2, 0x0000FF);
+    EXPECT_EQ(same.contentKey(), base.contentKey());
+    EXPECT_NE(same.version(), base.version());
+
+    struct Case {
+        const char* change;
+        std::uint32_t colour;
+        double alpha, x, line;
+        std::uint32_t stop;
+    };
+    for (const Case& c : {Case{"fill colour", 0x336698, 1, 0, 2, 0x0000FF},
+                          Case{"fill alpha", 0x336699, 0.5, 0, 2, 0x0000FF},
+                          Case{"a point", 0x336699, 1, 0.25, 2, 0x0000FF},
+                          Case{"line width", 0x336699, 1, 0, 3, 0x0000FF},
+                          Case{"gradient stop", 0x336699, 1, 0, 2, 0x0000FE}}) {
+        Graphics other;
+        paint(other, c.colour, c.alpha, c.x, c.line, c.stop);
+        EXPECT_NE(other.contentKey(), base.contentKey()) << c.change;
+    }
+
+    // Redrawn to the same picture, the key comes back; a copy shares it.
+    same.clear();
+    EXPECT_NE(same.contentKey(), base.contentKey());
+    paint(same, 0x336699, 1, 0, 2, 0x0000FF);
+    EXPECT_EQ(same.contentKey(), base.contentKey());
+    Graphics copy;
+    copy.copyFrom(base);
+    EXPECT_EQ(copy.contentKey(), base.contentKey());
+}
+
 TEST(Graphics, EveryChangeTakesANewVersion) {
     Graphics a, b;
     EXPECT_NE(a.version(), b.version());

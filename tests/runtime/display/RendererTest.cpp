@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/display/BitmapData.h"
@@ -203,6 +204,97 @@ TEST_F(RendererFrames, ReleasedObjectsLeaveTheCache) {
     }
     for (int i = 0; i < 150; ++i) frame();  // idle pictures go within a few seconds
     EXPECT_EQ(renderer.cacheBytes(), 0u);
+}
+
+// A figure as a timeline builds it: new objects every frame, drawn by the same code.
+std::shared_ptr<rt::Sprite> figure(std::uint32_t colour, double footX) {
+    auto body = make<rt::Shape>();
+    body->graphics().lineStyle(1.5, 0x202020);
+    body->graphics().beginFill(colour);
+    body->graphics().drawCircle(15, 12, 9);
+    body->graphics().endFill();
+    auto fig = make<rt::Sprite>();
+    fig->addChild(body);
+    fig->addChild(square(0x332D2D, 6, footX, 22));
+    return fig;
+}
+
+bool samePixels(const rt::BitmapData& a, const rt::BitmapData& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.getPixel32(x, y) != b.getPixel32(x, y)) return false;
+    return true;
+}
+
+// What a renderer that has cached nothing draws: everything as vectors.
+std::shared_ptr<rt::BitmapData> drawnAfresh(const rt::DisplayObject& root) {
+    rt::Renderer fresh;
+    return fresh.renderImage(root, 100, 100, {}, 0);
+}
+
+TEST_F(RendererFrames, PartsMadeAnewEveryFrameShareTheirPictures) {
+    for (int i = 0; i < 8; ++i) {
+        root->removeChildren();
+        auto fig = figure(0xFF8409, i % 2 ? 4 : 18);  // a two-frame step
+        fig->setX(20 + i * 3);
+        fig->setY(30);
+        root->addChild(fig);
+        auto image = frame();
+        // Frames 0 and 1 are first sights, 2 and 3 make the pictures; later ones only blit.
+        if (i >= 4) {
+            EXPECT_EQ(renderer.stats().contentDraws, 0) << i;
+            EXPECT_EQ(renderer.stats().builds, 0) << i;
+        }
+        EXPECT_TRUE(samePixels(*image, *drawnAfresh(*root))) << i;
+    }
+}
+
+TEST_F(RendererFrames, ARebuiltPartThatLooksDifferentIsDrawnAnew) {
+    struct Case {
+        const char* change;
+        std::uint32_t colour;
+        double footX;
+    };
+    for (const Case& c : {Case{"colour", 0x09CEFF, 4}, Case{"a moved child", 0xFF8409, 5}}) {
+        rt::Renderer warm;
+        auto show = [&](std::uint32_t colour, double footX) {
+            root->removeChildren();
+            root->addChild(figure(colour, footX));
+            return warm.renderImage(*root, 100, 100, {}, 0);
+        };
+        std::shared_ptr<rt::BitmapData> before;
+        for (int i = 0; i < 4; ++i) before = show(0xFF8409, 4);
+        auto changed = show(c.colour, c.footX);
+        EXPECT_FALSE(samePixels(*changed, *before)) << c.change;
+        EXPECT_TRUE(samePixels(*changed, *drawnAfresh(*root))) << c.change;
+    }
+}
+
+TEST(Renderer, CachedPicturesStayWithinTheBudgetOverALongRun) {
+    constexpr std::size_t kBudget = 64 << 10;
+    rt::Renderer renderer(kBudget);
+    auto root = make<rt::Sprite>();
+    auto steady = make<rt::Sprite>();  // shown all along: stays cached
+    steady->addChild(square(0x00FF00, 20));
+    steady->addChild(square(0x0000FF, 10, 5, 5));
+    root->addChild(steady);
+    auto passing = make<rt::Sprite>();
+    root->addChild(passing);
+    std::size_t most = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // A new look every two frames, so each is cached and never comes back.
+        passing->removeChildren();
+        passing->addChild(square(0xFF0000, 30 + (i / 2) % 1000 * 0.01, 50, 50));
+        passing->addChild(square(0x000000, 4, 50, 50));
+        renderer.renderImage(*root, 100, 100, {}, 0);
+        ASSERT_LE(renderer.cacheBytes(), kBudget) << i;
+        most = std::max(most, renderer.cachedLooks());
+    }
+    EXPECT_LT(most, 200u);
+    passing->removeChildren();
+    auto last = renderer.renderImage(*root, 100, 100, {}, 0);
+    EXPECT_EQ(renderer.stats().contentDraws, 0);
+    EXPECT_EQ(last->getPixel32(2, 2), 0xFF00FF00u);
 }
 
 TEST_F(RendererFrames, FilteredSubtreesCacheTheirGlow) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Sprite.h"
@@ -128,6 +131,37 @@ TEST(TextField, WordWrapBreaksAtTheBoxWidth) {
     EXPECT_GT(f->numLines(), 2);
     EXPECT_LE(f->textWidth(), 76 + 1e-9);
     EXPECT_NEAR(f->height(), f->textHeight() + 4, 1e-9);
+}
+
+TEST(TextField, FieldsShowingTheSameShareAContentKey) {
+    auto a = field("Round 2"), b = field("Round 2");
+    EXPECT_EQ(a->contentStamp(), b->contentStamp());
+    // Every setting drawn changes it: text, format, box, border, background, scroll.
+    const std::vector<std::function<void(TextField&)>> changes{
+        [](TextField& f) { f.setText("Round 3"); },
+        [](TextField& f) { f.setTextColor(0x123456); },
+        [](TextField& f) { f.setTextFormat(rt::TextFormat(std::nullopt, 20), 0, 1); },
+        [](TextField& f) { f.setWidth(f.width() + 10); },
+        [](TextField& f) { f.setHeight(f.height() + 10); },
+        [](TextField& f) { f.setBorder(true); },
+        [](TextField& f) { f.setBackground(true); },
+        [](TextField& f) { f.setWordWrap(true); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        auto c = field("Round 2");
+        changes[i](*c);
+        EXPECT_NE(c->contentStamp(), a->contentStamp()) << i;
+    }
+    auto lines = field("one\ntwo\nthree"), scrolled = field("one\ntwo\nthree");
+    for (auto* f : {lines.get(), scrolled.get()}) {
+        f->setMultiline(true);
+        f->setHeight(24);
+    }
+    scrolled->setScrollV(2);
+    EXPECT_NE(scrolled->contentStamp(), lines->contentStamp());
+    b->setText("Round 3");
+    b->setText("Round 2");
+    EXPECT_EQ(b->contentStamp(), a->contentStamp());
 }
 
 TEST(TextField, HitsLandOnTheWholeBox) {
