@@ -14,8 +14,10 @@ namespace rt {
 
 namespace {
 
-constexpr int kPhases = 4;                 // sub-pixel positions cached per axis
-constexpr std::uint64_t kIdleFrames = 90;  // unused this long: dropped
+constexpr int kPhases = 4;  // sub-pixel positions cached per axis
+// Unused this long: dropped. Ten seconds at 30 frames a second, so the frames of a blast or a
+// bomb's fuse are still pictured when the next bomb plays them.
+constexpr std::uint64_t kIdleFrames = 300;
 constexpr std::uint64_t kSweepEvery = 30;  // frames
 constexpr double kMaxCachedSide = 4096;
 

@@ -202,7 +202,7 @@ TEST_F(RendererFrames, ReleasedObjectsLeaveTheCache) {
         EXPECT_GT(renderer.cacheBytes(), 0u);
         root->removeChild(piece.get());
     }
-    for (int i = 0; i < 150; ++i) frame();  // idle pictures go within a few seconds
+    for (int i = 0; i < 350; ++i) frame();  // idle pictures go within some seconds
     EXPECT_EQ(renderer.cacheBytes(), 0u);
 }
 
