@@ -212,25 +212,18 @@ std::shared_ptr<const rt::Timeline> beamTimeline() {
     return tl;
 }
 
-// The jet grows over its first frames to its full reach and burns on there.
-std::shared_ptr<const rt::Timeline> jetTimeline() {
-    constexpr int N = RangedWeaponArt::FLAME_FRAMES, GROW = 9;
-    auto tl = std::make_shared<rt::Timeline>(N);
-    for (int frame = 1; frame <= N; ++frame) {
-        const double length = P::FLAME_REACH * std::pow(std::min(1.0, frame / double(GROW)), 0.85);
-        tl->place(frame, SymbolKit::placed("", SymbolKit::drawn([length, frame](rt::Graphics& g) {
-                                               P::flameJet(g, length, frame);
-                                           }),
-                                           0));
+std::shared_ptr<const rt::Timeline> jetTimeline(const RangedWeaponArt::Jet& jet) {
+    auto tl = std::make_shared<rt::Timeline>(jet.frames);
+    for (int frame = 1; frame <= jet.frames; ++frame) {
+        const double length =
+            jet.reach * std::pow(std::min(1.0, frame / double(jet.grow)), jet.ease);
+        tl->place(frame,
+                  SymbolKit::placed(
+                      "", SymbolKit::drawn([paint = jet.paint, length, frame](rt::Graphics& g) {
+                          paint(g, length, frame);
+                      }),
+                      0));
     }
-    return tl;
-}
-
-std::shared_ptr<const rt::Timeline> flameTimeline(const std::string& facing,
-                                                  const std::shared_ptr<const rt::Timeline>& jet) {
-    auto tl = std::make_shared<rt::Timeline>(1);
-    tl->place(1, SymbolKit::placed("fire_Play", SymbolKit::clipOf(jet), 0, aimOf(facing).turn));
-    tl->action(1, Action::stop());
     return tl;
 }
 
@@ -287,6 +280,22 @@ rt::Point RangedWeaponArt::handOf(const std::string& facing) {
     return art::handOf(aimOf(facing));
 }
 
+void RangedWeaponArt::registerJetPlay(const std::string& name, const Jet& jet) {
+    // Built once, on the first use of any facing's clip.
+    auto shared = std::make_shared<std::shared_ptr<const rt::Timeline>>();
+    for (const char* f : FACINGS) {
+        const std::string facing = f;
+        SymbolKit::registerClip(name + facing + "_Play", [facing, jet, shared] {
+            if (!*shared) *shared = jetTimeline(jet);
+            auto tl = std::make_shared<rt::Timeline>(1);
+            tl->place(1, SymbolKit::placed("fire_Play", SymbolKit::clipOf(*shared), 0,
+                                           aimOf(facing).turn));
+            tl->action(1, Action::stop());
+            return tl;
+        });
+    }
+}
+
 std::shared_ptr<const rt::Timeline> RangedWeaponArt::heldClip(const std::string& facing,
                                                               const SymbolKit::Paint& paint,
                                                               const rt::Point* muzzle) {
@@ -295,17 +304,14 @@ std::shared_ptr<const rt::Timeline> RangedWeaponArt::heldClip(const std::string&
 
 void RangedWeaponArt::registerSymbols() {
     registerHeld();
-    auto jet = std::make_shared<std::shared_ptr<const rt::Timeline>>();
+    // The flame grows over its first frames to its full reach and burns on there.
+    registerJetPlay("thrower", {FLAME_FRAMES, 9, P::FLAME_REACH, 0.85, &P::flameJet});
     for (const char* f : FACINGS) {
         const std::string facing = f;
         SymbolKit::registerClip("Grenade" + facing + "_Play",
                                 [facing] { return grenadeThrowTimeline(facing); });
         SymbolKit::registerClip("launcher" + facing + "_Play",
                                 [facing] { return launchTimeline(facing); });
-        SymbolKit::registerClip("thrower" + facing + "_Play", [facing, jet] {
-            if (!*jet) *jet = jetTimeline();
-            return flameTimeline(facing, *jet);
-        });
     }
     SymbolKit::registerClip("lasergun_Play", &chargeTimeline);
     SymbolKit::registerClip("laserCartoon", &beamTimeline);

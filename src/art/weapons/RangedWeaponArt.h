@@ -7,8 +7,9 @@
 #include "runtime/geom/Point.h"
 
 namespace rt {
+class Graphics;
 class Timeline;
-}
+}  // namespace rt
 
 namespace art {
 
@@ -40,6 +41,17 @@ public:
     static std::shared_ptr<const rt::Timeline> heldClip(const std::string& facing,
                                                         const SymbolKit::Paint& paint,
                                                         const rt::Point* muzzle);
+
+    // A jet that grows to `reach` pixels along x over its first `grow` frames (eased by
+    // `ease`) and goes on over `frames` frames; `paint` draws it at a length and frame.
+    struct Jet {
+        int frames, grow;
+        double reach, ease;
+        void (*paint)(rt::Graphics& g, double length, double phase);
+    };
+    // The play clips name + F + "_Play": each holds "fire_Play", one jet clip shared by the
+    // facings, turned to its facing.
+    static void registerJetPlay(const std::string& name, const Jet& jet);
 };
 
 }  // namespace art

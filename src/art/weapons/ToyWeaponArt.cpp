@@ -35,29 +35,6 @@ rt::Point throwPlayPos(const std::string& facing) {
     return {-5, -5};
 }
 
-// The jet grows quickly to its full reach, then sprays on; the code holds its last two frames.
-std::shared_ptr<const rt::Timeline> jetTimeline() {
-    constexpr int N = ToyWeaponArt::JET_FRAMES, GROW = 10;
-    auto tl = std::make_shared<rt::Timeline>(N);
-    for (int frame = 1; frame <= N; ++frame) {
-        const double length = P::JET_REACH * std::pow(std::min(1.0, frame / double(GROW)), 0.8);
-        tl->place(frame, SymbolKit::placed("", SymbolKit::drawn([length, frame](rt::Graphics& g) {
-                                               P::waterJet(g, length, frame);
-                                           }),
-                                           0));
-    }
-    return tl;
-}
-
-std::shared_ptr<const rt::Timeline> sprayTimeline(const std::string& facing,
-                                                  const std::shared_ptr<const rt::Timeline>& jet) {
-    auto tl = std::make_shared<rt::Timeline>(1);
-    tl->place(1, SymbolKit::placed("fire_Play", SymbolKit::clipOf(jet), 0,
-                                   RangedWeaponArt::turnOf(facing)));
-    tl->action(1, Action::stop());
-    return tl;
-}
-
 // The throw: a short dip back from the hand, then the underarm swing that sets the ball on the
 // floor just ahead of the feet, where the rolling ball takes over; its shadow on the floor.
 std::shared_ptr<const rt::Timeline> throwTimeline(const std::string& facing) {
@@ -131,7 +108,9 @@ std::shared_ptr<const rt::Timeline> ballTimeline() {
 
 void ToyWeaponArt::registerSymbols() {
     static const rt::Point muzzle{P::WATER_MUZZLE_X, P::WATER_MUZZLE_Y};
-    auto jet = std::make_shared<std::shared_ptr<const rt::Timeline>>();
+    // The jet grows quickly to its full reach, then sprays on; the code holds its last two
+    // frames.
+    RangedWeaponArt::registerJetPlay("watergun", {JET_FRAMES, 10, P::JET_REACH, 0.8, &P::waterJet});
     for (const char* f : FACINGS) {
         const std::string facing = f;
         SymbolKit::registerClip("watergun" + facing, [facing] {
@@ -140,10 +119,6 @@ void ToyWeaponArt::registerSymbols() {
         SymbolKit::registerClip("BowlingBall" + facing, [facing] {
             return RangedWeaponArt::heldClip(
                 facing, [](rt::Graphics& g) { P::bowlingBall(g, 5.5, 0.4); }, nullptr);
-        });
-        SymbolKit::registerClip("watergun" + facing + "_Play", [facing, jet] {
-            if (!*jet) *jet = jetTimeline();
-            return sprayTimeline(facing, *jet);
         });
         SymbolKit::registerClip("BowlingBall" + facing + "_Play",
                                 [facing] { return throwTimeline(facing); });
