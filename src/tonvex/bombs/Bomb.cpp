@@ -217,7 +217,10 @@ void Bomb::shootFunc() {
     if (_shootFuncDeputize) _shootFuncDeputize(_shootSpeed);
 }
 
+// The fuse is held only while the bomb really travels: a kick straight into a blocker moves
+// nothing, so that tick counts, and a bomb kicked against a wall on every frame still goes off.
 void Bomb::kickedFly() {
+    const double x = xPos(), y = yPos();
     shootFunc();
     changeBombDirection();
     if (!_hitMove || !_hitMove->hasHit) return;
@@ -226,6 +229,7 @@ void Bomb::kickedFly() {
     _shootSpeed = 0;
     _shootFuncDeputize = Mover();
     _hitMove->hasHit = false;
+    if (xPos() == x && yPos() == y) takeCount();
 }
 
 void Bomb::upAfoul(double speed) {

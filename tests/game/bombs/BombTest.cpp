@@ -159,6 +159,21 @@ TEST_F(Bombs, AKickedBombSlidesUntilBlocked) {
     EXPECT_EQ(game->map->getBox(10, 5), nullptr);  // broken by the bomb where it stopped
 }
 
+// A bomb flush against a wall, kicked into it on every frame, never moves: its fuse keeps
+// counting and it goes off on time.
+TEST_F(Bombs, ABombKickedIntoAWallEveryFrameStillGoesOff) {
+    auto kicker = human({3, 5});
+    AbstractItem::make<BombShoesProp>(game, 1, 1)->changeStage(kicker);
+    wall(5, 5);
+    auto b = bomb(human({1, 13}, 1), 4, 5);
+    runtime().keyDown(RIGHT);
+    frames(58);
+    EXPECT_FALSE(b->hasBlasted());
+    EXPECT_DOUBLE_EQ(b->xPos(), 4 * 30);
+    frames(6);
+    EXPECT_TRUE(b->hasBlasted());
+}
+
 // Kicking a burning bomb clears its entry but it stays; its flames still end normally and
 // never clear a later bomb's entry on that cell.
 TEST_F(Bombs, AKickedBurningBombStaysAndItsEndLeavesOtherBombsAlone) {
