@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/display/BitmapData.h"
+#include "sim/Percentile.h"
 #include "sim/SimInput.h"
 #include "sim/SimRun.h"
 #include "tonvex/gameengine/AIPlayer.h"
@@ -79,10 +80,8 @@ void busyFrames(benchmark::State& state, bool render) {
         state.SetIterationTime(t);
         times.push_back(t * 1000);
     }
-    std::sort(times.begin(), times.end());
-    if (times.empty()) return;
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p99_ms"] = times[(times.size() - 1) * 99 / 100];
+    state.counters["median_ms"] = percentile(times, 0.5);
+    state.counters["p99_ms"] = percentile(times, 0.99);
     const auto& tally = level.run().game()->tally;
     state.counters["boxes_broken"] = tally.boxesBroken;
 }
@@ -141,15 +140,12 @@ void BrainDecisionOnABusyLevel(benchmark::State& state) {
         state.SetIterationTime(t);
         times.push_back(t * 1e6);
     }
-    std::sort(times.begin(), times.end());
-    std::sort(cpuTimes.begin(), cpuTimes.end());
-    if (times.empty()) return;
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["p99_us"] = times[(times.size() - 1) * 99 / 100];
-    state.counters["max_us"] = times.back();
+    state.counters["median_us"] = percentile(times, 0.5);
+    state.counters["p99_us"] = percentile(times, 0.99);
+    state.counters["max_us"] = percentile(times, 1.0);
     // The same by the thread's CPU clock, which a loaded machine does not inflate.
-    state.counters["cpu_median_us"] = cpuTimes[cpuTimes.size() / 2];
-    state.counters["cpu_p99_us"] = cpuTimes[(cpuTimes.size() - 1) * 99 / 100];
+    state.counters["cpu_median_us"] = percentile(cpuTimes, 0.5);
+    state.counters["cpu_p99_us"] = percentile(cpuTimes, 0.99);
 }
 BENCHMARK(BrainDecisionOnABusyLevel)
     ->UseManualTime()

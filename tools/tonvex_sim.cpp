@@ -19,6 +19,7 @@
 
 #include "art/layouts/LayoutArt.h"
 #include "runtime/display/BitmapData.h"
+#include "sim/Percentile.h"
 #include "sim/SimInput.h"
 #include "sim/SimRun.h"
 #include "sim/StillWatch.h"
@@ -110,12 +111,6 @@ std::vector<std::string> readLayout(const std::string& path, art::LayoutArt::Leg
     std::ostringstream text;
     text << in.rdbuf();
     return art::LayoutArt::parseGrid(text.str(), path, &legend);
-}
-
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
 double msSince(std::chrono::steady_clock::time_point t0) {
