@@ -46,9 +46,7 @@ void SpeedAIControl::updatePerceptions() {
     std::vector<CellPos> enemies;
     auto run = game.lock();
     if (run && robot) {
-        // A copy: the list is the run's live one.
-        const auto inPlay = run->robots;
-        for (const auto& other : inPlay) {
+        for (const auto& other : run->robots) {
             if (!other || other == robot || !other->isExist || !other->view) continue;
             if (humansOnly && !dynamic_cast<const PersonRobot*>(other.get())) continue;
             const CellPos cell{other->view->xGrid(), other->view->yGrid()};
