@@ -18,9 +18,9 @@ struct Matrix {
     static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
     // Scale, then rotate (degrees), then translate: the transform of a display object.
     static Matrix fromTransform(double x, double y, double sx, double sy, double rotationDeg) {
+        if (rotationDeg == 0) return {sx, 0, 0, sy, x, y};
         double r = rotationDeg * M_PI / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
-        if (rotationDeg == 0) cs = 1, sn = 0;
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
     }
 
