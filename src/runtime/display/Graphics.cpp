@@ -429,7 +429,9 @@ Rectangle Graphics::bounds() const {
         double x1, y1, x2, y2;
         cairo_path_extents(cr, &x1, &y1, &x2, &y2);
         if (!item.fill) {
+            // A mitred corner reaches out up to the miter limit times the half width.
             double half = item.width / 2;
+            if (item.join == CAIRO_LINE_JOIN_MITER) half *= std::max(1.0, item.miterLimit);
             x1 -= half, y1 -= half, x2 += half, y2 += half;
         }
         if (!any) l = x1, t = y1, r = x2, b = y2, any = true;
