@@ -216,7 +216,7 @@ void Renderer::drawNode(std::uint32_t i, cairo_t* cr, double dx, double dy, cons
     BitmapFilter::Extent reach;
     for (const auto& f : *n.filters) {
         if (!f) continue;
-        auto e = f->extent(scaleX_, scaleY_);
+        auto e = f->reach(scaleX_, scaleY_);
         reach.left += e.left, reach.top += e.top, reach.right += e.right, reach.bottom += e.bottom;
     }
     Rectangle area = pixelCover(painted.intersection(outset(clip, reach)));

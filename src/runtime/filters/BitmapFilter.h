@@ -18,6 +18,9 @@ public:
 
     // The extent at a device scale of (scaleX, scaleY) pixels per stage unit.
     virtual Extent extent(double scaleX, double scaleY) const = 0;
+    // How far around a pixel the effect reads the content, at that scale: a part of the
+    // picture comes out right when the content this far around it is drawn.
+    virtual Extent reach(double scaleX, double scaleY) const = 0;
     // Applies the effect in place to `image` (premultiplied ARGB32) that holds the content with
     // at least extent() of room around it.
     virtual void apply(cairo_surface_t* image, double scaleX, double scaleY) const = 0;

@@ -62,6 +62,14 @@ BitmapFilter::Extent GlowComposite::extent(double blurX, double blurY, int passe
             ry + std::max(0, offsetY)};
 }
 
+BitmapFilter::Extent GlowComposite::reach(double blurX, double blurY, int passes, int offsetX,
+                                          int offsetY) {
+    BitmapFilter::Extent e = extent(blurX, blurY, passes, 0, 0);
+    // A pixel's glow comes from the content the offset away, back the other way.
+    return {e.left + std::max(0, offsetX), e.top + std::max(0, offsetY),
+            e.right + std::max(0, -offsetX), e.bottom + std::max(0, -offsetY)};
+}
+
 void GlowComposite::apply(cairo_surface_t* image, const Settings& s) {
     std::optional<AlphaMask> outerMask, innerMask;
     if (s.outer) {

@@ -33,6 +33,10 @@ public:
                                  double scaleX, double scaleY);
     static void apply(cairo_surface_t* image, const Settings& settings);
     // Room a glow needs around the content for its blur and offset.
+    // How far a glow blurred so and moved by the offset reads around a pixel: inner glows
+    // too, which paint nothing beyond the content but read what lies around it.
+    static BitmapFilter::Extent reach(double blurX, double blurY, int passes, int offsetX,
+                                      int offsetY);
     static BitmapFilter::Extent extent(double blurX, double blurY, int passes, int offsetX,
                                        int offsetY);
     static int passesFor(int quality);

@@ -13,6 +13,11 @@ BitmapFilter::Extent GlowFilter::extent(double scaleX, double scaleY) const {
                                  std::max(1, GlowComposite::passesFor(quality)), 0, 0);
 }
 
+BitmapFilter::Extent GlowFilter::reach(double scaleX, double scaleY) const {
+    return GlowComposite::reach(blurX * scaleX, blurY * scaleY,
+                                std::max(1, GlowComposite::passesFor(quality)), 0, 0);
+}
+
 void GlowFilter::apply(cairo_surface_t* image, double scaleX, double scaleY) const {
     GlowComposite::Settings s =
         GlowComposite::baseSettings(blurX, blurY, quality, strength, scaleX, scaleY);

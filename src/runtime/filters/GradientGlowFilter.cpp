@@ -52,6 +52,13 @@ BitmapFilter::Extent GradientGlowFilter::extent(double scaleX, double scaleY) co
                                  std::max(1, GlowComposite::passesFor(quality)), dx, dy);
 }
 
+BitmapFilter::Extent GradientGlowFilter::reach(double scaleX, double scaleY) const {
+    int dx, dy;
+    offset(scaleX, scaleY, dx, dy);
+    return GlowComposite::reach(blurX * scaleX, blurY * scaleY,
+                                std::max(1, GlowComposite::passesFor(quality)), dx, dy);
+}
+
 void GradientGlowFilter::apply(cairo_surface_t* image, double scaleX, double scaleY) const {
     GlowComposite::Settings s =
         GlowComposite::baseSettings(blurX, blurY, quality, strength, scaleX, scaleY);

@@ -31,6 +31,7 @@ public:
           knockout(knockout) {}
 
     Extent extent(double scaleX, double scaleY) const override;
+    Extent reach(double scaleX, double scaleY) const override;
     void apply(cairo_surface_t* image, double scaleX, double scaleY) const override;
     std::uint64_t stamp() const override;
     std::shared_ptr<BitmapFilter> clone() const override;
