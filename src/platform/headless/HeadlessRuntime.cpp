@@ -159,13 +159,13 @@ const rt::BitmapData& HeadlessRuntime::drawFrame(double scale) {
     const int w = static_cast<int>(std::lround(stage_->stageWidth() * scale));
     const int h = static_cast<int>(std::lround(stage_->stageHeight() * scale));
     if (!renderer_) renderer_ = std::make_unique<rt::Renderer>();
-    if (!frame_ || frame_->width() != w || frame_->height() != h)
+    if (!frame_ || frame_->width() != w || frame_->height() != h) {
         frame_ = std::make_unique<rt::BitmapData>(w, h, false);
-    else
-        frame_->fillRect(frame_->rect(), 0xFFFFFFFF);
+        renderer_->forgetFrame();
+    }
     {
         rt::CairoContext cr(cairo_create(frame_->surface()));
-        renderer_->render(*stage_, cr.get(), rt::Matrix::scaling(scale, scale));
+        renderer_->renderChanges(*stage_, cr.get(), rt::Matrix::scaling(scale, scale), 0xFFFFFFFF);
     }
     cairo_surface_flush(frame_->surface());
     frame_->markChanged();

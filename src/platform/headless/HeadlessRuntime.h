@@ -84,10 +84,13 @@ public:
     std::shared_ptr<rt::BitmapData> renderImage(double scale = 1) const;
     // Writes that picture to a PNG file; false, with a log line, when it cannot.
     bool renderPng(const std::string& path, double scale = 1) const;
-    // Draws the stage as the window does every frame: on white into a kept picture, with one
-    // renderer whose caches live from frame to frame (so timing it measures what a player's
-    // frame costs). The picture stays valid until the next call or a change of `scale`.
+    // Draws the stage as the window does every frame: on white into a kept picture, anew only
+    // where it changed since the last call, with one renderer whose caches live from frame to
+    // frame (so timing it measures what a player's frame costs). The picture stays valid until the
+    // next call or a change of `scale`.
     const rt::BitmapData& drawFrame(double scale = 1);
+    // The renderer of drawFrame (its figures of the last frame); null before the first frame.
+    const rt::Renderer* frameRenderer() const { return renderer_.get(); }
 
     // The lines written to the log since the start or the last clearLog.
     std::vector<std::string> logLines() const;

@@ -119,14 +119,16 @@ void SdlRuntime::drawStage() {
     }
     if (!frame_ || frame_->width() != box.width() || frame_->height() != box.height()) {
         frame_ = std::make_unique<rt::BitmapData>(box.width(), box.height(), false);
-    } else {
-        frame_->fillRect(frame_->rect(), 0xFFFFFFFF);
+        renderer_->forgetFrame();
     }
     {
         rt::CairoContext cr(cairo_create(frame_->surface()));
-        rt::guarded("render", [&] {
-            renderer_->render(*stage_, cr.get(), rt::Matrix::scaling(box.scale(), box.scale()));
+        const bool drawn = rt::guarded("render", [&] {
+            renderer_->renderChanges(*stage_, cr.get(),
+                                     rt::Matrix::scaling(box.scale(), box.scale()), 0xFFFFFFFF);
         });
+        // A frame broken off half-way leaves the target unlike the renderer's last frame.
+        if (!drawn) renderer_->forgetFrame();
     }
     cairo_surface_flush(frame_->surface());
     frame_->markChanged();

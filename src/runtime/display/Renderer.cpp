@@ -6,6 +6,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/DamageRegion.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/StampHasher.h"
@@ -118,6 +119,95 @@ void Renderer::renderOwnSpace(const DisplayObject& root, cairo_t* cr, const Matr
     sweep();
 }
 
+void Renderer::renderChanges(const DisplayObject& root, cairo_t* cr, const Matrix& base,
+                             std::uint32_t background) {
+    begin(cr, base);
+    smoothing_ = false;
+    prepare(root, base, false);
+    const void* target = cairo_get_target(cr);
+    DamageRegion damage(viewport_);
+    if (!lastFrame_.valid || lastFrame_.target != target || lastFrame_.viewport != viewport_ ||
+        lastFrame_.background != background || last_.empty())
+        damage.addAll();
+    else
+        compare(0, 0, damage, 0);
+    for (const Rectangle& r : damage.rectangles()) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(cr, ((background >> 16) & 0xFF) / 255.0,
+                              ((background >> 8) & 0xFF) / 255.0, (background & 0xFF) / 255.0,
+                              (background >> 24) / 255.0);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        drawNode(0, cr, 0, 0, r);
+        cairo_restore(cr);
+        stats_.redrawn += r.width * r.height;
+    }
+    std::swap(nodes_, last_);
+    lastFrame_ = {true, target, viewport_, background};
+    sweep();
+}
+
+void Renderer::forgetFrame() {
+    lastFrame_.valid = false;
+    last_.clear();
+}
+
+void Renderer::compare(std::uint32_t i, std::uint32_t p, DamageRegion& damage, std::size_t depth) {
+    const Node& n = nodes_[i];
+    const Node& was = last_[p];
+    if (!n.drawable || !was.drawable) {
+        if (n.drawable) damage.add(n.bounds);
+        if (was.drawable) damage.add(was.bounds);
+        return;
+    }
+    if (n.matrix == was.matrix && n.alpha == was.alpha && n.key == was.key) return;
+    auto whole = [&] {
+        damage.add(n.bounds);
+        damage.add(was.bounds);
+    };
+    if (n.object != was.object || n.matrix != was.matrix || n.alpha != was.alpha ||
+        n.ownKey != was.ownKey || n.filtered)
+        return whole();
+    // Only children differ: those that came or went count by their area, those on both frames
+    // are compared in turn, as long as they kept their order (a new order changes overlaps).
+    // The scratch lists are reached by index: the deeper calls may grow `levels_`.
+    if (levels_.size() <= depth) levels_.resize(depth + 1);
+    {
+        Level& level = levels_[depth];
+        level.before.clear();
+        level.matches.clear();
+        for (std::uint32_t j = p + 1; j < p + was.size; j += last_[j].size)
+            level.before.push_back({last_[j].object, j, false});
+        std::size_t next = 0;  // one past the last match, for the order
+        for (std::uint32_t j = i + 1; j < i + n.size; j += nodes_[j].size) {
+            const DisplayObject* object = nodes_[j].object;
+            std::size_t k = next;
+            if (k >= level.before.size() || level.before[k].object != object) {
+                k = 0;
+                while (k < level.before.size() && level.before[k].object != object) ++k;
+            }
+            if (k == level.before.size()) {
+                if (nodes_[j].drawable) damage.add(nodes_[j].bounds);
+                continue;
+            }
+            if (k < next) return whole();
+            next = k + 1;
+            level.before[k].kept = true;
+            level.matches.emplace_back(j, level.before[k].index);
+        }
+        for (const auto& b : level.before)
+            if (!b.kept && last_[b.index].drawable) damage.add(last_[b.index].bounds);
+    }
+    for (std::size_t m = 0; m < levels_[depth].matches.size(); ++m) {
+        auto [j, q] = levels_[depth].matches[m];
+        compare(j, q, damage, depth + 1);
+    }
+}
+
 std::shared_ptr<BitmapData> Renderer::renderImage(const DisplayObject& root, int pixelWidth,
                                                   int pixelHeight, const Matrix& base,
                                                   std::uint32_t background) {
@@ -164,6 +254,7 @@ std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bo
         h.add(ct.alphaMultiplier).add(ct.redOffset).add(ct.greenOffset).add(ct.blueOffset);
         h.add(ct.alphaOffset);
     }
+    StampHasher own = h;  // the same, without the children
     int children = 0;
     if (kind.container) {
         const auto* c = static_cast<const DisplayObjectContainer*>(&o);
@@ -182,14 +273,18 @@ std::uint32_t Renderer::prepare(const DisplayObject& o, const Matrix& parent, bo
     for (const auto& f : *n.filters) {
         if (!f) continue;
         h.add(f->stamp());
+        own.add(f->stamp());
+        n.filtered = true;
         n.bounds = outset(n.bounds, f->extent(scaleX_, scaleY_));
     }
     if (*n.clip) {
         const Rectangle& r = **n.clip;
         h.add(r.x).add(r.y).add(r.width).add(r.height);
+        own.add(r.x).add(r.y).add(r.width).add(r.height);
         n.bounds = n.bounds.intersection(n.matrix.transformRect(r));
     }
     n.key = h.value();
+    n.ownKey = own.value();
     n.size = static_cast<std::uint32_t>(nodes_.size()) - index;
     // A bare bitmap is a blit already, and so is a plain holder of one child, whose picture
     // would only copy the child's; everything else with something to draw can be cached.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/display/CairoHandles.h"
@@ -18,6 +19,7 @@
 namespace rt {
 
 class BitmapData;
+class DamageRegion;
 class DisplayObject;
 
 // Draws a display tree with cairo: children back to front after their parent, through their
@@ -34,6 +36,11 @@ class DisplayObject;
 // holder of one child leaves the picture to the child. Pictures unused for a while are dropped,
 // and beyond a byte budget the least recently used go first. Keep one renderer per output for
 // the caching to pay; a fresh renderer draws everything as vectors.
+//
+// Frames drawn with renderChanges() onto a target that keeps its pixels are drawn only where
+// they differ from the last one: the trees of the two frames are compared object by object
+// (how each subtree looks, where, how opaque), and the areas of what appeared, went, moved or
+// changed are filled with the background and drawn again, everything in them in its order.
 class Renderer {
 public:
     struct Stats {
@@ -41,6 +48,7 @@ public:
         int builds = 0;        // cached pictures made
         int groups = 0;        // uncached group surfaces (alpha, colour transform, filters)
         int contentDraws = 0;  // renderContent calls
+        double redrawn = 0;    // device pixels drawn anew by renderChanges
     };
 
     // Default budget of the cached pictures, in bytes.
@@ -60,6 +68,15 @@ public:
     // `smoothing` filters the bitmaps drawn.
     void renderOwnSpace(const DisplayObject& root, cairo_t* cr, const Matrix& base,
                         const ColorTransform& colorTransform, bool smoothing);
+
+    // Draws `root` as render() does onto `cr`'s target, which must still hold the last frame
+    // drawn there by this call; only the parts that look different are filled with
+    // `background` (0xAARRGGBB) and drawn again. The first frame, a new target, viewport or
+    // background, and any frame after forgetFrame() are drawn whole.
+    void renderChanges(const DisplayObject& root, cairo_t* cr, const Matrix& base,
+                       std::uint32_t background);
+    // The target of renderChanges no longer holds its last frame: the next one is drawn whole.
+    void forgetFrame();
 
     // A new picture of `root` (drawn as render() does) over a background colour (0xAARRGGBB),
     // `pixelWidth` x `pixelHeight`, through `base`.
@@ -92,9 +109,10 @@ private:
     // One visited object of the current frame, in drawing order (pre-order).
     struct Node {
         const DisplayObject* object = nullptr;
-        Matrix matrix;          // object -> device
-        Rectangle bounds;       // painted area in device pixels, filters and clips included
-        std::uint64_t key = 0;  // how the subtree looks, apart from its own position and alpha
+        Matrix matrix;             // object -> device
+        Rectangle bounds;          // painted area in device pixels, filters and clips included
+        std::uint64_t key = 0;     // how the subtree looks, apart from its own position and alpha
+        std::uint64_t ownKey = 0;  // the same without the children: content, colour, filters, clip
         double alpha = 1;
         const ColorTransform* colorTransform = nullptr;
         const std::vector<std::shared_ptr<BitmapFilter>>* filters = nullptr;
@@ -103,6 +121,14 @@ private:
         bool drawable = false;
         bool hasContent = false;
         bool cacheable = false;
+        bool filtered = false;  // its filters may spread a child's change beyond the child
+    };
+    // What renderChanges drew last, to tell whether the target still shows it.
+    struct LastFrame {
+        bool valid = false;
+        const void* target = nullptr;
+        Rectangle viewport;
+        std::uint32_t background = 0;
     };
     struct Variant {
         int phaseX, phaseY;  // quarter pixels
@@ -131,11 +157,29 @@ private:
     static void paint(cairo_t* cr, cairo_pattern_t* pattern, double x, double y, double alpha);
     const Kind& kindOf(const DisplayObject& object);
     static Rectangle deviceClip(cairo_t* cr);
+    // Adds to `damage` where node `i` of this frame and node `p` of the last one, the same
+    // object or not, differ in look.
+    void compare(std::uint32_t i, std::uint32_t p, DamageRegion& damage, std::size_t depth);
     // Drops idle looks now and then, and the least recently used beyond the budget.
     void sweep();
     void drop(std::unordered_map<std::uint64_t, Look>::iterator it);
 
     std::vector<Node> nodes_;
+    // The last frame of renderChanges. Its object, colour transform, filter and clip pointers
+    // may dangle: they are compared, never followed.
+    std::vector<Node> last_;
+    LastFrame lastFrame_;
+    // Scratch lists of compare(), one per depth of the tree.
+    struct Level {
+        struct Before {
+            const DisplayObject* object;
+            std::uint32_t index;  // in last_
+            bool kept;
+        };
+        std::vector<Before> before;                                    // the last frame's children
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> matches;  // this frame's, last's
+    };
+    std::vector<Level> levels_;
     std::unordered_map<const std::type_info*, Kind> kinds_;
     std::unordered_map<std::uint64_t, Look> looks_;
     std::size_t cacheLimit_;

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/CairoHandles.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/filters/GlowFilter.h"
+#include "runtime/filters/GradientGlowFilter.h"
 
 namespace {
 
@@ -308,6 +312,108 @@ TEST_F(RendererFrames, FilteredSubtreesCacheTheirGlow) {
     EXPECT_EQ(later->getPixel32(38, 50), first->getPixel32(38, 50));
     piece->setFilters({});
     EXPECT_EQ(frame()->getPixel32(38, 50), 0u);
+}
+
+// A scene drawn with renderChanges onto a kept picture, as the window draws its frames.
+struct ChangingScene {
+    ChangingScene() {
+        group->setX(10);
+        group->setY(10);
+        group->addChild(a);
+        group->addChild(b);
+        root->addChild(group);
+        root->addChild(c);
+        glowing->addChild(inside);
+        glowing->setFilters({make<rt::GlowFilter>(0xFF00FF, 1, 6, 6, 2)});
+        root->addChild(glowing);
+        innerGlow->setX(50);
+        innerGlow->setY(5);
+        innerGlow->setFilters({make<rt::GlowFilter>(0x00FFFF, 1, 10, 10, 2, 1, true)});
+        root->addChild(innerGlow);
+        shadowed->setFilters({make<rt::GradientGlowFilter>(
+            6, 45, std::vector<std::uint32_t>{0, 0}, std::vector<double>{0, 1},
+            std::vector<double>{0, 255}, 4, 4, 1, 1, rt::GlowType::Outer)});
+        root->addChild(shadowed);
+    }
+    // Draws the next frame where it changed; returns the pixels drawn anew.
+    double draw(rt::BitmapData& target) {
+        {
+            rt::CairoContext cr(cairo_create(target.surface()));
+            renderer.renderChanges(*root, cr.get(), {}, 0xFFFFFFFF);
+        }
+        target.markChanged();
+        return renderer.stats().redrawn;
+    }
+    std::shared_ptr<rt::BitmapData> afresh() {
+        rt::Renderer fresh;
+        return fresh.renderImage(*root, 100, 100, {}, 0xFFFFFFFF);
+    }
+
+    // Keeps no pictures, so each part is drawn as vectors and every group afresh: the clip to
+    // the changed areas shows in everything drawn.
+    rt::Renderer renderer{0};
+    std::shared_ptr<rt::Sprite> root = make<rt::Sprite>();
+    std::shared_ptr<rt::Sprite> group = make<rt::Sprite>();
+    std::shared_ptr<rt::Shape> a = square(0xFF0000, 20);
+    std::shared_ptr<rt::Shape> b = square(0x0000FF, 10, 15, 5);  // over a's right edge
+    std::shared_ptr<rt::Shape> c = square(0x00FF00, 15, 60, 60);
+    std::shared_ptr<rt::Sprite> glowing = make<rt::Sprite>();
+    std::shared_ptr<rt::Shape> inside = square(0x000000, 8, 20, 60);
+    std::shared_ptr<rt::Shape> innerGlow = square(0x404040, 40);
+    std::shared_ptr<rt::Shape> shadowed = square(0xFFFF00, 10, 40, 80);
+    rt::BitmapData kept{100, 100, false};
+};
+
+// Each change is drawn only where it lies, and the kept picture then shows what a fresh
+// renderer draws of the whole scene.
+TEST(RendererChanges, EachChangeIsDrawnWhereItLiesAndTheFrameMatchesAFreshOne) {
+    struct Case {
+        const char* change;
+        std::function<void(ChangingScene&)> apply;
+    };
+    const Case cases[] = {
+        {"a child moved", [](ChangingScene& f) { f.a->setX(4); }},
+        {"its holder moved", [](ChangingScene& f) { f.group->setX(16); }},
+        {"a child hidden", [](ChangingScene& f) { f.b->setVisible(false); }},
+        {"a child removed", [](ChangingScene& f) { f.root->removeChild(f.c.get()); }},
+        {"a child added", [](ChangingScene& f) { f.group->addChild(square(0x808080, 6, 2, 30)); }},
+        {"children reordered", [](ChangingScene& f) { f.group->setChildIndex(f.b.get(), 0); }},
+        {"a holder's alpha", [](ChangingScene& f) { f.group->setAlpha(0.5); }},
+        {"a holder's colour",
+         [](ChangingScene& f) { f.group->setColorTransform(rt::ColorTransform(0.5, 1, 1, 1)); }},
+        {"a drawing redrawn",
+         [](ChangingScene& f) {
+             f.c->graphics().clear();
+             f.c->graphics().beginFill(0x123456);
+             f.c->graphics().drawRect(0, 0, 15, 15);
+         }},
+        {"a clip set", [](ChangingScene& f) { f.group->setClipRect(rt::Rectangle(0, 0, 12, 12)); }},
+        {"a child moved in a glow", [](ChangingScene& f) { f.inside->setX(26); }},
+        {"a part over an inner glow",
+         [](ChangingScene& f) { f.root->addChild(square(0xFFFFFF, 4, 68, 23)); }},
+        {"a part beside a shadow",
+         [](ChangingScene& f) { f.root->addChild(square(0x000000, 2, 50, 94)); }},
+    };
+    for (const Case& c : cases) {
+        ChangingScene f;
+        f.draw(f.kept);
+        EXPECT_EQ(f.draw(f.kept), 0) << "nothing changed, nothing drawn";
+        c.apply(f);
+        double redrawn = f.draw(f.kept);
+        EXPECT_GT(redrawn, 0) << c.change;
+        EXPECT_LT(redrawn, 100 * 100 / 2) << c.change;
+        EXPECT_TRUE(samePixels(f.kept, *f.afresh())) << c.change;
+    }
+}
+
+TEST(RendererChanges, ANewTargetOrAForgottenFrameIsDrawnWhole) {
+    ChangingScene f;
+    EXPECT_EQ(f.draw(f.kept), 100 * 100);
+    rt::BitmapData other(100, 100, false, 0xFF000000);
+    EXPECT_EQ(f.draw(other), 100 * 100);
+    EXPECT_TRUE(samePixels(other, *f.afresh()));
+    f.renderer.forgetFrame();
+    EXPECT_EQ(f.draw(other), 100 * 100);
 }
 
 }  // namespace
