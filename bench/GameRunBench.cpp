@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Renderer.h"
+#include "runtime/display/Stage.h"
 #include "sim/Percentile.h"
 #include "sim/SimInput.h"
 #include "sim/SimRun.h"
@@ -75,13 +77,21 @@ void busyFrames(benchmark::State& state, bool render) {
     BusyLevel level;
     for (int i = 0; i < 60; ++i) level.frame(render);  // robots out of their corners
     std::vector<double> times;
+    double redrawn = 0;
     for (auto _ : state) {
         const double t = level.frame(render);
         state.SetIterationTime(t);
         times.push_back(t * 1000);
+        if (render) redrawn += level.run().runtime().frameRenderer()->stats().redrawn;
     }
     state.counters["median_ms"] = percentile(times, 0.5);
     state.counters["p99_ms"] = percentile(times, 0.99);
+    if (render) {
+        // The share of the stage drawn anew per frame; the rest is kept from the last one.
+        const auto& stage = level.run().runtime().stage();
+        state.counters["redrawn_share"] = redrawn / (static_cast<double>(times.size()) *
+                                                     stage.stageWidth() * stage.stageHeight());
+    }
     const auto& tally = level.run().game()->tally;
     state.counters["boxes_broken"] = tally.boxesBroken;
 }
