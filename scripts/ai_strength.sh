@@ -5,7 +5,8 @@
 # again); every level result counts once. Prints Markdown tables: the share of levels won by
 # the human side and the share of all levels that the clock ended (a one-player time-up is a
 # win); per brain difficulty the bombs dropped and how many of them knocked out their own
-# robot; and the still stretches of the robots while their brain listed a reachable target.
+# robot; and the still stretches of the robots while their brain listed a reachable target,
+# with every one of 5 s or more.
 #
 #   scripts/ai_strength.sh [SEEDS] [ENEMIES] [JOBS]     (defaults 12, 1, 4)
 set -euo pipefail
@@ -35,7 +36,7 @@ order = "easy normal hard".split()
 won = defaultdict(int); levels = defaultdict(int); clock = defaultdict(int)
 # per (brain difficulty, run difficulty): bombs, own hits, own knock-outs, robots, still figures
 drops = defaultdict(int); hits = defaultdict(int); kos = defaultdict(int); robots = defaultdict(int)
-still = defaultdict(list); hist = defaultdict(lambda: [0] * 5); worst = {}
+still = defaultdict(list); hist = defaultdict(lambda: [0] * 5); worst = {}; long = []
 for path in glob.glob(os.path.join(out, "*.json")):
     world, human, run, seed = os.path.basename(path).split(".")[:4]
     with open(path) as f:
@@ -53,6 +54,8 @@ for path in glob.glob(os.path.join(out, "*.json")):
         frames = line["still_target_max"][slot]
         still[key].append(frames)
         hist[key] = [a + b for a, b in zip(hist[key], line["still_target_hist"][slot])]
+        for t in line["still_long"][slot]:
+            long.append((key, world, human, int(seed), slot, t))
         if frames > worst.get(key, (0,))[0]:
             w = line["still_worst"][slot]
             worst[key] = (frames, f"{world} seed {seed} ({human} vs {run}) frame {w['frame']}, "
@@ -87,4 +90,11 @@ print()
 for k in keys:
     if k in worst:
         print(f"- longest, {k[0]} ({k[1]}): {worst[k][0]} frames, {worst[k][1]}")
+print(f"\nevery still stretch with a target of 5 s or more ({len(long)}; pit: it began on a quicksand pit)\n")
+rank = lambda e: (order.index(e[0][1]), order.index(e[0][0]), e[1], order.index(e[2]), e[3], e[4])
+for (b, r), world, human, seed, slot, t in sorted(long, key=rank):
+    print(f"- {b} ({r}): {world} seed {seed} ({human} vs {r}) slot {slot}, frame {t['frame']}, "
+          f"{t['frames'] / 30:.1f} s, "
+          f"cell {t['cell'][0]},{t['cell'][1]} at {t['pos'][0]:g},{t['pos'][1]:g}, {t['state']}"
+          + (", pit" if t["pit"] else ""))
 PY

@@ -3,7 +3,8 @@
 // boxes and picked-up items, and the simulation (and with --render the drawing) time per frame.
 // Per player slot it adds the bombs dropped, the hits by the robot's own blast and the
 // knock-outs among them, and the longest stretches in which the brain-driven robot stood still
-// (see StillWatch), with a histogram of the still stretches that had a target.
+// (see StillWatch), with a histogram of the still stretches that had a target and a list of
+// those of 5 s or more.
 // The same flags give the same line (the time figures aside). With --human-ai the human robots
 // are driven by the computer-player brain, so a whole run plays itself.
 #include <algorithm>
@@ -172,7 +173,7 @@ int main(int argc, char** argv) {
     const auto& tally = run.game()->tally;
     const std::size_t slots = std::min(run.game()->players.size(), tally.slots.size());
     std::vector<int> drops, ownHits, ownKnockOuts, stillMax, stillTargetMax;
-    std::string worst, histogram;
+    std::string worst, histogram, stretches;
     for (std::size_t i = 0; i < slots; ++i) {
         drops.push_back(tally.slots[i].drops);
         ownHits.push_back(tally.slots[i].ownHits);
@@ -187,6 +188,17 @@ int main(int argc, char** argv) {
         worst += entry;
         histogram += std::string(i ? "," : "") + "[" +
                      joined({s.histogram.begin(), s.histogram.end()}) + "]";
+        stretches += i ? ",[" : "[";
+        for (std::size_t k = 0; k < s.stretches.size(); ++k) {
+            const auto& t = s.stretches[k];
+            std::snprintf(entry, sizeof entry,
+                          "%s{\"frame\":%d,\"frames\":%d,\"cell\":[%d,%d],\"pos\":[%.2f,%.2f],"
+                          "\"state\":\"%s\",\"pit\":%s}",
+                          k ? "," : "", t.frame, t.frames, t.cell.x, t.cell.y, t.x, t.y,
+                          t.state.c_str(), t.pit ? "true" : "false");
+            stretches += entry;
+        }
+        stretches += "]";
     }
     char renderTimes[96] = "";
     if (o.render)
@@ -198,14 +210,15 @@ int main(int argc, char** argv) {
         "\"frames\":%d,\"codes\":[%s],\"time_ups\":%d,\"points\":[%s],\"knock_outs\":%d,"
         "\"boxes_broken\":%d,\"items_picked\":%d,\"drops\":[%s],\"own_hits\":[%s],"
         "\"own_knock_outs\":[%s],\"still_max\":[%s],\"still_target_max\":[%s],"
-        "\"still_target_hist\":[%s],\"still_worst\":[%s],\"sim_ms_median\":%.4f,"
+        "\"still_target_hist\":[%s],\"still_worst\":[%s],\"still_long\":[%s],"
+        "\"sim_ms_median\":%.4f,"
         "\"sim_ms_p99\":%.4f,\"sim_ms_max\":%.4f%s}\n",
         o.run.mode.c_str(), o.run.stage.c_str(), o.run.difficulty.c_str(),
         o.humanAi ? o.humanDifficulty.c_str() : "keyboard", o.run.seed, run.frames(),
         joined(run.codes()).c_str(), run.timeUps(), joined(points).c_str(), tally.knockOuts,
         tally.boxesBroken, tally.itemsPicked, joined(drops).c_str(), joined(ownHits).c_str(),
         joined(ownKnockOuts).c_str(), joined(stillMax).c_str(), joined(stillTargetMax).c_str(),
-        histogram.c_str(), worst.c_str(), percentile(simMs, 0.5), percentile(simMs, 0.99),
-        percentile(simMs, 1.0), renderTimes);
+        histogram.c_str(), worst.c_str(), stretches.c_str(), percentile(simMs, 0.5),
+        percentile(simMs, 0.99), percentile(simMs, 1.0), renderTimes);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotController.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
+#include "tonvex/gameengine/robot/RobotView.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ TEST(StillWatchTest, AHeldRobotStandsStillWithATarget) {
     }
     robot->model->velocity = speed;
     EXPECT_EQ(slot.histogram[StillWatch::BINS.size() - 1], 0);  // still under way
+    EXPECT_TRUE(slot.stretches.empty());
+    const tonvex::CellPos heldCell{robot->view->xGrid(), robot->view->yGrid()};
     for (int f = 0; f < 90; ++f) {
         ASSERT_TRUE(run.step());
         watch.observe(run);
@@ -61,6 +64,14 @@ TEST(StillWatchTest, AHeldRobotStandsStillWithATarget) {
     EXPECT_LT(slot.longestWithTarget, held + 90);
     EXPECT_EQ(slot.histogram[StillWatch::BINS.size() - 1], 1);
     EXPECT_FALSE(slot.worstState.empty());
+    // the hold is listed once, where it began; the first level of the default world has no pits
+    ASSERT_EQ(slot.stretches.size(), 1u);
+    const auto& listed = slot.stretches[0];
+    EXPECT_EQ(listed.frames, slot.longestWithTarget);
+    EXPECT_EQ(listed.frame, slot.worstFrame);
+    EXPECT_EQ(listed.cell, heldCell);
+    EXPECT_EQ(listed.state, slot.worstState);
+    EXPECT_FALSE(listed.pit);
     // the switched-off computer robot's brain never ran: it has no still stretch
     EXPECT_EQ(watch.slots()[1].longest, 0);
 }

@@ -11,6 +11,7 @@
 #include "tonvex/gameengine/robot/AbstractRobot.h"
 #include "tonvex/gameengine/robot/RobotModel.h"
 #include "tonvex/gameengine/robot/RobotView.h"
+#include "tonvex/maps/Grid.h"
 #include "tonvex/maps/Map.h"
 #include "tonvex/utils/RobotState.h"
 
@@ -45,6 +46,10 @@ std::string StillWatch::stateName(const FSMAIControl& brain) {
 
 void StillWatch::endTargetStretch(std::size_t slot) {
     Watch& w = watches_[slot];
+    if (w.stillWithTarget >= BINS.back()) {
+        w.start.frames = w.stillWithTarget;
+        slots_[slot].stretches.push_back(w.start);
+    }
     for (std::size_t b = BINS.size(); b-- > 0;) {
         if (w.stillWithTarget >= BINS[b]) {
             ++slots_[slot].histogram[b];
@@ -86,15 +91,22 @@ void StillWatch::observe(const SimRun& run) {
                 if (!w.target) {
                     endTargetStretch(slot);
                 } else if (++w.stillWithTarget == 1) {
-                    w.startFrame = run.frames();
-                    w.startCell = {robot->view->xGrid(), robot->view->yGrid()};
-                    w.startState = stateName(*brain);
+                    const CellPos cell{robot->view->xGrid(), robot->view->yGrid()};
+                    const auto board = brain->map.lock();
+                    const auto grid = board ? board->getGrid(cell.x, cell.y) : nullptr;
+                    w.start = {run.frames(),
+                               0,
+                               cell,
+                               w.x,
+                               w.y,
+                               stateName(*brain),
+                               grid && grid->quickSandOrgan};
                 }
                 if (w.stillWithTarget > s.longestWithTarget) {
                     s.longestWithTarget = w.stillWithTarget;
-                    s.worstFrame = w.startFrame;
-                    s.worstCell = w.startCell;
-                    s.worstState = w.startState;
+                    s.worstFrame = w.start.frame;
+                    s.worstCell = w.start.cell;
+                    s.worstState = w.start.state;
                 }
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "tonvex/CellPos.h"
 
@@ -22,6 +23,15 @@ public:
     // 1, 2, 3 and 5 s at 30 frames a second); shorter stretches are not binned.
     static constexpr std::array<int, 5> BINS = {15, 30, 60, 90, 150};
 
+    // One still stretch with a target of the top bin's length or more.
+    struct Stretch {
+        int frame = 0, frames = 0;  // where it began (frames of the run) and its length
+        CellPos cell{-1, -1};
+        double x = 0, y = 0;  // the robot's position, pixels
+        std::string state;
+        bool pit = false;  // the cell holds a quicksand pit
+    };
+
     struct Slot {
         int longest = 0;            // the longest still stretch, frames
         int longestWithTarget = 0;  // the longest one in which a target was listed throughout
@@ -31,6 +41,8 @@ public:
         std::string worstState;
         // Still stretches with a target, by the bins above.
         std::array<int, BINS.size()> histogram{};
+        // Every still stretch with a target in the top bin, in the order they ended.
+        std::vector<Stretch> stretches;
     };
 
     // After each step of the run.
@@ -46,9 +58,8 @@ private:
         double x = 0, y = 0;
         int brainTime = -1;
         bool target = false;
-        int still = 0, stillWithTarget = 0, startFrame = 0;
-        CellPos startCell{-1, -1};
-        std::string startState;
+        int still = 0, stillWithTarget = 0;
+        Stretch start;
     };
     static bool targetListed(const AbstractRobot& robot, const FSMAIControl& brain);
     static std::string stateName(const FSMAIControl& brain);
