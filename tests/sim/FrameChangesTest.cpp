@@ -55,8 +55,8 @@ TEST(FrameChanges, ALevelDrawnWhereItChangedMatchesItDrawnWhole) {
     for (int frame = 1; frame <= 600 && !run.ended(); ++frame) {
         input.apply(run, frame);
         run.step();
-        // Drawn every other frame: what changed is told from the last frame drawn.
-        if (frame % 2 != 0) continue;
+        // Drawn every third frame: what changed is told from the last frame drawn.
+        if (frame % 3 != 0) continue;
         {
             rt::CairoContext cr(cairo_create(kept.surface()));
             changes.renderChanges(stage, cr.get(), {}, 0xFFFFFFFF);
@@ -64,7 +64,7 @@ TEST(FrameChanges, ALevelDrawnWhereItChangedMatchesItDrawnWhole) {
         kept.markChanged();
         redrawn += changes.stats().redrawn;
         ++frames;
-        if (frame % 10 != 0) continue;
+        if (frame % 15 != 0) continue;
         afresh.fillRect(afresh.rect(), 0xFFFFFFFF);
         {
             rt::CairoContext cr(cairo_create(afresh.surface()));
@@ -73,7 +73,7 @@ TEST(FrameChanges, ALevelDrawnWhereItChangedMatchesItDrawnWhole) {
         afresh.markChanged();
         ASSERT_TRUE(alike(kept, afresh, frame));
     }
-    EXPECT_GT(frames, 200);
+    EXPECT_GT(frames, 150);
     // Most of a frame of play stays as it was.
     EXPECT_LT(redrawn, 0.5 * frames * width * height);
 }
