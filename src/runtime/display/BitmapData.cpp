@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "runtime/display/CairoColour.h"
 #include "runtime/display/ContentStamp.h"
 #include "runtime/display/Renderer.h"
 
@@ -24,11 +25,6 @@ std::uint32_t unpremultiply(std::uint32_t p) {
     if (a == 0) return 0;
     auto ch = [a](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a); };
     return (a << 24) | (ch((p >> 16) & 0xFF) << 16) | (ch((p >> 8) & 0xFF) << 8) | ch(p & 0xFF);
-}
-
-void setSourceArgb(cairo_t* cr, std::uint32_t argb) {
-    cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
-                          (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
 }
 
 }  // namespace
