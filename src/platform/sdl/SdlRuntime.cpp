@@ -123,12 +123,10 @@ void SdlRuntime::drawStage() {
     }
     {
         rt::CairoContext cr(cairo_create(frame_->surface()));
-        const bool drawn = rt::guarded("render", [&] {
+        rt::guarded("render", [&] {
             renderer_->renderChanges(*stage_, cr.get(),
                                      rt::Matrix::scaling(box.scale(), box.scale()), 0xFFFFFFFF);
         });
-        // A frame broken off half-way leaves the target unlike the renderer's last frame.
-        if (!drawn) renderer_->forgetFrame();
     }
     cairo_surface_flush(frame_->surface());
     frame_->markChanged();

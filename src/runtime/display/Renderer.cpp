@@ -6,6 +6,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/CairoColour.h"
 #include "runtime/display/DamageRegion.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -124,22 +125,23 @@ void Renderer::renderChanges(const DisplayObject& root, cairo_t* cr, const Matri
     begin(cr, base);
     smoothing_ = false;
     prepare(root, base, false);
-    const void* target = cairo_get_target(cr);
+    const LastFrame now{cairo_get_target(cr), viewport_, background};
     DamageRegion damage(viewport_);
-    if (!lastFrame_.valid || lastFrame_.target != target || lastFrame_.viewport != viewport_ ||
-        lastFrame_.background != background || last_.empty())
+    if (last_.empty() || now.target != lastFrame_.target || now.viewport != lastFrame_.viewport ||
+        now.background != lastFrame_.background)
         damage.addAll();
     else
         compare(0, 0, damage, 0);
+    // Until this frame is drawn the target holds neither frame; a frame broken off by an
+    // exception leaves the next one to be drawn whole.
+    last_.clear();
     for (const Rectangle& r : damage.rectangles()) {
         cairo_save(cr);
         cairo_identity_matrix(cr);
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_clip(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgba(cr, ((background >> 16) & 0xFF) / 255.0,
-                              ((background >> 8) & 0xFF) / 255.0, (background & 0xFF) / 255.0,
-                              (background >> 24) / 255.0);
+        setSourceArgb(cr, background);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         drawNode(0, cr, 0, 0, r);
@@ -147,12 +149,11 @@ void Renderer::renderChanges(const DisplayObject& root, cairo_t* cr, const Matri
         stats_.redrawn += r.width * r.height;
     }
     std::swap(nodes_, last_);
-    lastFrame_ = {true, target, viewport_, background};
+    lastFrame_ = now;
     sweep();
 }
 
 void Renderer::forgetFrame() {
-    lastFrame_.valid = false;
     last_.clear();
 }
 

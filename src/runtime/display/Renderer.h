@@ -72,7 +72,8 @@ public:
     // Draws `root` as render() does onto `cr`'s target, which must still hold the last frame
     // drawn there by this call; only the parts that look different are filled with
     // `background` (0xAARRGGBB) and drawn again. The first frame, a new target, viewport or
-    // background, and any frame after forgetFrame() are drawn whole.
+    // background, the frame after one an exception broke off, and any frame after
+    // forgetFrame() are drawn whole.
     void renderChanges(const DisplayObject& root, cairo_t* cr, const Matrix& base,
                        std::uint32_t background);
     // The target of renderChanges no longer holds its last frame: the next one is drawn whole.
@@ -123,9 +124,8 @@ private:
         bool cacheable = false;
         bool filtered = false;  // its filters may spread a child's change beyond the child
     };
-    // What renderChanges drew last, to tell whether the target still shows it.
+    // Where and on what renderChanges drew last, to tell whether the target still shows it.
     struct LastFrame {
-        bool valid = false;
         const void* target = nullptr;
         Rectangle viewport;
         std::uint32_t background = 0;
@@ -165,8 +165,8 @@ private:
     void drop(std::unordered_map<std::uint64_t, Look>::iterator it);
 
     std::vector<Node> nodes_;
-    // The last frame of renderChanges. Its object, colour transform, filter and clip pointers
-    // may dangle: they are compared, never followed.
+    // The last frame of renderChanges; empty when the target may not show it. Its object,
+    // colour transform, filter and clip pointers may dangle: they are compared, never followed.
     std::vector<Node> last_;
     LastFrame lastFrame_;
     // Scratch lists of compare(), one per depth of the tree.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/CairoHandles.h"
@@ -414,6 +416,28 @@ TEST(RendererChanges, ANewTargetOrAForgottenFrameIsDrawnWhole) {
     EXPECT_TRUE(samePixels(other, *f.afresh()));
     f.renderer.forgetFrame();
     EXPECT_EQ(f.draw(other), 100 * 100);
+}
+
+TEST(RendererChanges, AFrameBrokenOffByAnErrorLeavesTheNextOneDrawnWhole) {
+    // A drawing that fails once, the way a faulty part of the art would.
+    struct Failing : rt::Shape {
+        mutable bool fail = false;
+        void renderContent(rt::Renderer& renderer) const override {
+            if (std::exchange(fail, false)) throw std::runtime_error("broken drawing");
+            rt::Shape::renderContent(renderer);
+        }
+    };
+    ChangingScene f;
+    auto part = make<Failing>();
+    part->graphics().beginFill(0x884400);
+    part->graphics().drawRect(0, 0, 10, 10);
+    f.root->addChild(part);
+    f.draw(f.kept);
+    part->setX(30);
+    part->fail = true;
+    EXPECT_THROW(f.draw(f.kept), std::runtime_error);
+    EXPECT_EQ(f.draw(f.kept), 100 * 100);
+    EXPECT_TRUE(samePixels(f.kept, *f.afresh()));
 }
 
 }  // namespace
