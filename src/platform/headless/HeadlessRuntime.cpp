@@ -8,6 +8,7 @@
 #include "runtime/display/CairoHandles.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/StagePicture.h"
 #include "runtime/media/SoundMixer.h"
 #include "runtime/net/MemorySaveStore.h"
 #include "runtime/net/SharedObject.h"
@@ -45,8 +46,7 @@ HeadlessRuntime::HeadlessRuntime(double stageWidth, double stageHeight)
 
 HeadlessRuntime::~HeadlessRuntime() {
     aRuntimeLives() = false;
-    frame_.reset();
-    renderer_.reset();
+    picture_.reset();
     auto& loop = rt::MainLoop::instance();
     loop.reset();
     stage_.reset();
@@ -158,18 +158,8 @@ std::shared_ptr<rt::BitmapData> HeadlessRuntime::renderImage(double scale) const
 const rt::BitmapData& HeadlessRuntime::drawFrame(double scale) {
     const int w = static_cast<int>(std::lround(stage_->stageWidth() * scale));
     const int h = static_cast<int>(std::lround(stage_->stageHeight() * scale));
-    if (!renderer_) renderer_ = std::make_unique<rt::Renderer>();
-    if (!frame_ || frame_->width() != w || frame_->height() != h) {
-        frame_ = std::make_unique<rt::BitmapData>(w, h, false);
-        renderer_->forgetFrame();
-    }
-    {
-        rt::CairoContext cr(cairo_create(frame_->surface()));
-        renderer_->renderChanges(*stage_, cr.get(), rt::Matrix::scaling(scale, scale), 0xFFFFFFFF);
-    }
-    cairo_surface_flush(frame_->surface());
-    frame_->markChanged();
-    return *frame_;
+    if (!picture_) picture_ = std::make_unique<rt::StagePicture>();
+    return picture_->draw(*stage_, w, h, scale);
 }
 
 bool HeadlessRuntime::renderPng(const std::string& path, double scale) const {

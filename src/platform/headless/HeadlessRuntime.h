@@ -7,13 +7,13 @@
 
 #include "platform/headless/RecordingAudioDevice.h"
 #include "platform/headless/VirtualClock.h"
+#include "runtime/display/StagePicture.h"
 #include "runtime/geom/Point.h"
 #include "runtime/system/Log.h"
 
 namespace rt {
 class BitmapData;
 class MemorySaveStore;
-class Renderer;
 class Stage;
 class InteractiveObject;
 }  // namespace rt
@@ -90,7 +90,7 @@ public:
     // next call or a change of `scale`.
     const rt::BitmapData& drawFrame(double scale = 1);
     // The renderer of drawFrame (its figures of the last frame); null before the first frame.
-    const rt::Renderer* frameRenderer() const { return renderer_.get(); }
+    const rt::Renderer* frameRenderer() const { return picture_ ? &picture_->renderer() : nullptr; }
 
     // The lines written to the log since the start or the last clearLog.
     std::vector<std::string> logLines() const;
@@ -106,8 +106,7 @@ private:
     std::shared_ptr<RecordingAudioDevice> audio_;
     std::shared_ptr<rt::MemorySaveStore> saves_;
     std::shared_ptr<rt::Stage> stage_;
-    std::unique_ptr<rt::Renderer> renderer_;
-    std::unique_ptr<rt::BitmapData> frame_;
+    std::unique_ptr<rt::StagePicture> picture_;
     // The log may be written from another thread (an audio or network callback).
     struct CapturedLog {
         std::mutex mutex;

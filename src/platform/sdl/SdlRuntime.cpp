@@ -10,8 +10,8 @@
 #include "platform/sdl/SdlUrlOpener.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/CairoHandles.h"
-#include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/StagePicture.h"
 #include "runtime/media/SoundMixer.h"
 #include "runtime/net/FileSaveStore.h"
 #include "runtime/net/SharedObject.h"
@@ -27,7 +27,7 @@ constexpr double kMaxWaitMs = 10;
 
 SdlRuntime::SdlRuntime(const Options& options, double stageWidth, double stageHeight)
     : stage_(std::make_shared<rt::Stage>(stageWidth, stageHeight)),
-      renderer_(std::make_unique<rt::Renderer>()) {
+      picture_(std::make_unique<rt::StagePicture>()) {
     rt::MainLoop::instance().setClock(nullptr);
     rt::SharedObject::setStore(std::make_shared<rt::FileSaveStore>());
     int w = options.windowWidth > 0 ? options.windowWidth : static_cast<int>(stageWidth);
@@ -113,27 +113,20 @@ void SdlRuntime::updateView() {
 
 void SdlRuntime::drawStage() {
     LetterBox box = window_->letterBox(stage_->stageWidth(), stage_->stageHeight());
-    if (box.width() <= 0 || box.height() <= 0) {
+    const rt::BitmapData* picture = nullptr;
+    if (box.width() > 0 && box.height() > 0) {
+        rt::guarded("render",
+                    [&] { picture_->draw(*stage_, box.width(), box.height(), box.scale()); });
+        picture = picture_->picture();  // drawn, or as far as the drawing got
+    }
+    if (!picture) {
         window_->draw(box, nullptr, 0);
         return;
     }
-    if (!frame_ || frame_->width() != box.width() || frame_->height() != box.height()) {
-        frame_ = std::make_unique<rt::BitmapData>(box.width(), box.height(), false);
-        renderer_->forgetFrame();
-    }
-    {
-        rt::CairoContext cr(cairo_create(frame_->surface()));
-        rt::guarded("render", [&] {
-            renderer_->renderChanges(*stage_, cr.get(),
-                                     rt::Matrix::scaling(box.scale(), box.scale()), 0xFFFFFFFF);
-        });
-    }
-    cairo_surface_flush(frame_->surface());
-    frame_->markChanged();
-    window_->draw(
-        box,
-        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(frame_->surface())),
-        cairo_image_surface_get_stride(frame_->surface()));
+    cairo_surface_t* frame = picture->surface();
+    cairo_surface_flush(frame);
+    window_->draw(box, reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(frame)),
+                  cairo_image_surface_get_stride(frame));
 }
 
 void SdlRuntime::redraw() {

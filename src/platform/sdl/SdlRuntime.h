@@ -8,7 +8,7 @@
 
 namespace rt {
 class BitmapData;
-class Renderer;
+class StagePicture;
 class Stage;
 }  // namespace rt
 
@@ -61,8 +61,7 @@ private:
     std::shared_ptr<rt::Stage> stage_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<InputRouter> input_;
-    std::unique_ptr<rt::Renderer> renderer_;
-    std::unique_ptr<rt::BitmapData> frame_;  // the stage picture at the window's pixel size
+    std::unique_ptr<rt::StagePicture> picture_;  // the stage at the window's pixel size
     FramePacer pacer_;
     bool quitting_ = false;
     bool needsRedraw_ = true;
